@@ -1,0 +1,20 @@
+# The two commands of the quick start, and the benchmark. Each installs what it lacks first.
+.PHONY: run test bench fuzz build
+
+BUILD_DIR ?= build
+TEST_DIR ?= build-test
+JOBS ?= $(shell nproc)
+
+build:
+	scripts/install-deps.sh build
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
+	cmake --build $(BUILD_DIR) --target kelvo -j $(JOBS)
+
+run: build
+	cd examples && ../$(BUILD_DIR)/kelvo
+
+test:
+	scripts/install-deps.sh test
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,32 @@
+// The one place where an error that leaves an event handler becomes the error box.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+// The message as the box shows it: a full stop appended when the last character's code is above
+// that of ".".
+QString ErrorBoxText(const QString& message);
+// The program's title from the executable's path: file name without folder, cut at its first dot,
+// every letter after the first in lower case.
+QString ProgramTitle(const QString& executablePath);
+
+// Thrown to abandon a running script without an error box (an interrupt by the user).
+struct ScriptInterrupted {};
+
+// True while the error box is shown: handler sections do not run then.
+bool ErrorBoxShown();
+
+// Hooks that the window sets: what to do after a script was interrupted, and after an error box.
+extern std::function<void()> OnScriptInterrupted;
+extern std::function<void()> OnErrorShown;
+
+// Runs an event handler; any exception that leaves it is shown in the error box (or, for an
+// interrupt, handed to OnScriptInterrupted). No exception ever leaves this function.
+void Guarded(const std::function<void()>& handler) noexcept;
+
+// Shows the modal error box with `message`.
+void ShowErrorBox(const QString& message);

@@ -1,0 +1,20 @@
+// Script files and "fonte.txt": 8-bit Windows-1252 text, CR LF between lines on writing, any of
+// CR LF, LF or CR accepted on reading.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+// File bytes to editor text, with '\n' at every line break.
+QString DecodeScript(const QByteArray& bytes);
+// Editor text to file bytes: CR LF at every break, '?' for characters the code page lacks.
+QByteArray EncodeScript(const QString& text);
+// Editor text (as QTextDocument::toRawText gives it) to the interpreter's 8-bit lines.
+std::string InterpreterText(const QString& text);
+
+// Throws ScriptError "Cannot open file %s".
+QString ReadScriptFile(const QString& path);
+// Writes through a temporary file renamed over the old one, so that a failed write leaves the old
+// file whole. Throws ScriptError "Cannot create file %s".
+void WriteScriptFile(const QString& path, const QString& text);

@@ -1,0 +1,259 @@
+// The main window's controls, startup and shutdown, the script files and the run/stop button.
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <chrono>
+#include <thread>
+
+#include "app/ErrorBox.h"
+#include "app/ScriptFile.h"
+#include "events/KeyCodes.h"
+#include "events/Sections.h"
+#include "graphics/ScreenCommands.h"
+#include "interpreter/Runner.h"
+
+namespace {
+constexpr int PanelHeight = 28;
+constexpr int ClientWidth = 512, ClientHeight = 353;
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption, int left, int width) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setGeometry(left, 7, width, 16);
+    b->setFocusPolicy(Qt::NoFocus);
+    QFont font("Small Fonts");
+    font.setPixelSize(9);
+    font.setBold(true);
+    b->setFont(font);
+    return b;
+}
+
+QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
+                          QFileDialog::AcceptMode mode) {
+    auto* d = new QFileDialog(parent, title, QString(), filter);
+    d->setObjectName(name);
+    d->setAcceptMode(mode);
+    d->setDefaultSuffix("fnt");
+    d->setOption(QFileDialog::DontConfirmOverwrite, true);
+    d->setOption(QFileDialog::ReadOnly, false);
+    d->setFileMode(QFileDialog::AnyFile);  // the open dialog accepts a name that does not exist
+    d->setSizeGripEnabled(true);
+    return d;
+}
+}  // namespace
+
+QString TForm1::ExecutableFolder;
+
+TForm1::TForm1() {
+    setObjectName("Form1");
+    setWindowTitle("Kelvo  -  v1.4  -  scripting workbench");
+    setFocusPolicy(Qt::StrongFocus);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    BuildControls();
+    ConnectHandlers();
+    move(192, 107);
+    resize(ClientWidth, ClientHeight);
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    Guarded([this] { FormDestroy(); });
+    if (Host == this) Host = nullptr;
+}
+
+void TForm1::BuildControls() {
+    Tela = new TelaWidget(this);
+    Tela->setGeometry(0, 0, TelaWidth, TelaHeight);
+    Fonte = new ScriptEditor(this);
+    Carreg = ScriptDialog(this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen);
+    Gravar = ScriptDialog(this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Bsave = SpeedButton(Panel1, "Bsave", "save", 5, 36);
+    Bload = SpeedButton(Panel1, "Bload", "load", 45, 36);
+    Rodar = SpeedButton(Panel1, "Rodar", "run", 455, 51);
+    Tela->lower();
+    Panel1->raise();
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Rodar, &QToolButton::clicked, this, [this] { Guarded([this] { RodarClick(); }); });
+    connect(Bsave, &QToolButton::clicked, this, [this] { Guarded([this] { BsaveClick(); }); });
+    connect(Bload, &QToolButton::clicked, this, [this] { Guarded([this] { BloadClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    connect(Fonte->document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) { scriptDirty_ = scriptDirty_ || removed || added; });
+    Tela->OnMouseDown = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
+    };
+    Tela->OnMouseMove = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        Guarded([&] { TelaMouseMove(p.x(), p.y()); });
+    };
+    Fonte->OnKeyUp = [this](QKeyEvent*) { Guarded([this] { FonteKeyUp(); }); };
+}
+
+void TForm1::LayOut() {
+    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    Fonte->setGeometry(0, 0, width(), height() - PanelHeight);
+    Rodar->move(Panel1->width() - (ClientWidth - 455), 7);  // anchored to the right edge
+}
+
+void TForm1::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void TForm1::FormCreate() {
+    const QString folder = ExecutableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ExecutableFolder;
+    ExeDir = folder.toStdString() + "/";
+    BackBuffer.FillColour = WhitePixel;
+    BackBuffer.SetSize(TelaWidth, TelaHeight);
+    Registers[9] = 16711935;
+    try {
+        Fonte->setPlainText(ReadScriptFile(AutosavePath()));
+    } catch (const std::exception&) {
+        Fonte->clear();
+    }
+    MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
+    for (Bitmap& slot : Shapes) slot.Clear();
+    Host = this;
+    Form1 = this;
+}
+
+void TForm1::FormDestroy() {
+    struct Release {
+        ~Release() {
+            BackBuffer.Clear();
+            for (Bitmap& slot : Shapes) slot.Clear();
+        }
+    } release;
+    SaveAutosave();
+}
+
+QString TForm1::AutosavePath() const { return QString::fromStdString(ExeDir) + "fonte.txt"; }
+
+void TForm1::SaveAutosave() { WriteScriptFile(AutosavePath(), Fonte->document()->toRawText()); }
+
+void TForm1::BsaveClick() {
+    if (Gravar->exec() != QDialog::Accepted || Gravar->selectedFiles().isEmpty()) return;
+    WriteScriptFile(Gravar->selectedFiles().first(), Fonte->document()->toRawText());
+}
+
+void TForm1::BloadClick() {
+    if (Carreg->exec() != QDialog::Accepted || Carreg->selectedFiles().isEmpty()) return;
+    Fonte->setPlainText(ReadScriptFile(Carreg->selectedFiles().first()));
+}
+
+void TForm1::SyncScript() {
+    if (!scriptDirty_) return;
+    Script.SetText(InterpreterText(Fonte->document()->toRawText()));
+    scriptDirty_ = false;
+}
+
+void TForm1::RodarClick() {
+    if (Rodar->text() != "run") {
+        Rodar->setText("run");
+        Timer1State.Enabled = false;
+        Timer1->stop();
+        Running = true;
+        Fonte->show();
+        return;
+    }
+    Rodar->setText("stop");
+    SyncScript();
+    if (Script.Count() == 0) return;
+    const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
+    Fonte->hide();
+    if (editorHadFocus) setFocus(Qt::OtherFocusReason);
+    BufferMode = false;
+    ScanHandlerLabels();
+    NextLine = 0;
+    Running = true;
+    RunMain();
+}
+
+void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
+    if (ErrorBoxShown()) return;
+    SyncScript();
+    unsigned buttons = 0;
+    if (held & Qt::LeftButton) buttons |= LeftButton;
+    if (held & Qt::RightButton) buttons |= RightButton;
+    if (held & Qt::MiddleButton) buttons |= MiddleButton;
+    MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+void TForm1::TelaMouseMove(int x, int y) {
+    if (ErrorBoxShown()) return;
+    SyncScript();
+    MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (ErrorBoxShown()) return;
+    SyncScript();
+    KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier));
+}
+
+void TForm1::Timer1Timer() {
+    if (ErrorBoxShown()) return;
+    SyncScript();
+    TimerTickEvent();
+}
+
+void TForm1::FonteKeyUp() {}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const auto modifiers = e->modifiers();
+    Guarded([&] { FormKeyDown(key, modifiers); });
+}
+
+bool TForm1::event(QEvent* e) {
+    // Tab without Ctrl or Alt is consumed by focus navigation, which finds no control to move to.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return true;
+    }
+    if (e->type() == QEvent::WindowActivate && !QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(e);
+}
+
+void TForm1::ScreenChanged() { Tela->update(); }
+
+void TForm1::ShowScreen() { Tela->repaint(); }
+
+void TForm1::ResizeClient(int w, int h) {
+    Tela->resize(w, h);
+    resize(w, h + 30);
+}
+
+void TForm1::Sleep(int32_t ms) {
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + milliseconds(ms);
+    // Short slices, so that an interrupt between them is seen quickly.
+    for (auto now = steady_clock::now(); now < until; now = steady_clock::now()) {
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(until - now, milliseconds(20)));
+        CheckAttention();
+    }
+}
+
+void TForm1::ApplyTimer(bool enabled, uint32_t interval, bool restart) {
+    if (!enabled || interval == 0) {
+        Timer1->stop();
+        return;
+    }
+    if (!restart && Timer1->isActive()) return;
+    Timer1->start(static_cast<int>(std::min<uint32_t>(interval, INT32_MAX)));
+    if (!Timer1->isActive()) throw ScriptError("Not enough timers available");
+}

@@ -1,0 +1,51 @@
+// Handler sections run on events once control is back in the event loop; a mouse or key press then
+// resumes a main program that "stop" has halted.
+#include "events/Sections.h"
+
+#include "Unit5.h"
+#include "interpreter/Runner.h"
+
+void RunSection(int32_t entry) {
+    const int32_t saved = NextLine;
+    NextLine = entry;
+    const int32_t n = Script.Count();
+    if (entry > n - 1) return;
+    for (int64_t left = static_cast<int64_t>(n) - entry; left > 0; --left) {
+        if (RunLine()) {
+            NextLine = saved;
+            return;
+        }
+        CheckAttention();
+    }
+}
+
+void ResumeMain() {
+    if (Running) return;
+    Running = true;
+    RunMain();
+}
+
+void MouseDownEvent(unsigned held, int16_t x, int16_t y) {
+    Registers[5] = x;
+    Registers[6] = y;
+    if ((held & LeftButton) && LeftClickEntry > 0 && MouseLeftHook) RunSection(LeftClickEntry);
+    if ((held & RightButton) && RightClickEntry > 0 && MouseRightHook) RunSection(RightClickEntry);
+    ResumeMain();
+}
+
+void MouseMoveEvent(int16_t x, int16_t y) {
+    if (!MouseMoveHook) return;
+    Registers[5] = x;
+    Registers[6] = y;
+    if (MouseMoveEntry > 0) RunSection(MouseMoveEntry);
+}
+
+void KeyDownEvent(uint16_t virtualKey) {
+    Registers[2] = virtualKey;
+    if (KeyEntry > 0 && KeyHook) RunSection(KeyEntry);
+    ResumeMain();
+}
+
+void TimerTickEvent() {
+    if (TimerEntry != 0) RunSection(TimerEntry);
+}

@@ -1,0 +1,18 @@
+// Handler sections and the logic of the window's key, mouse and timer handlers, free of widgets.
+#pragma once
+
+#include <cstdint>
+
+// Runs one handler section from `entry`, at most as many lines as lie between it and the end.
+void RunSection(int32_t entry);
+// Resumes a main program halted by "stop".
+void ResumeMain();
+
+enum MouseButtons : unsigned { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// A mouse press over the screen: `held` is the set of buttons held, the pressed one among them.
+void MouseDownEvent(unsigned held, int16_t x, int16_t y);
+void MouseMoveEvent(int16_t x, int16_t y);
+// A key press on the window, with its Windows virtual-key code.
+void KeyDownEvent(uint16_t virtualKey);
+void TimerTickEvent();

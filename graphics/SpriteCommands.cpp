@@ -1,0 +1,59 @@
+// "shape" loads a picture into a slot, "shp" draws a slot keyed, "fig" loads and draws a file.
+#include "graphics/SpriteCommands.h"
+
+#include "Unit5.h"
+#include "graphics/BmpReader.h"
+#include "graphics/ScreenCommands.h"
+#include "interpreter/Cp1252.h"
+#include "interpreter/Operands.h"
+
+std::string PictureFileName(std::string_view operand) {
+    if (operand.empty()) return "nome.bmp";
+    std::string name(operand.size() > 2 ? operand.substr(1, operand.size() - 2) : std::string_view());
+    return name + ".bmp";
+}
+
+void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy,
+                     int16_t w, int16_t h, int32_t keyColour) {
+    DrawKeyed(dest, x, y, picture, sx, sy, w, h, PixelFromColour(keyColour));
+}
+
+namespace {
+// The slot an operand names, or 0 when it is outside 1 to 20.
+int32_t SlotOf(const Operand& op) {
+    const int32_t slot = EvalOperand(op);
+    return slot >= 1 && slot <= SlotCount ? slot : 0;
+}
+
+void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
+    if (picture.Empty()) return;
+    DrawTransparent(DrawingTarget(), static_cast<int16_t>(x), static_cast<int16_t>(y), picture, 0, 0,
+                    static_cast<int16_t>(picture.Width), static_cast<int16_t>(picture.Height), Registers[9]);
+    TargetChanged();
+}
+}  // namespace
+
+void CmdShape(const DecodedLine& d) {
+    if (!d.Args[0].Present()) return;
+    const int32_t slot = SlotOf(d.Args[0]);
+    if (!slot) return;
+    LoadBmpFile(Cp1252ToUtf8(PictureFileName(d.Args[1].Text)), Shapes[slot]);
+}
+
+void CmdShp(const DecodedLine& d) {
+    const int32_t slot = SlotOf(d.Args[0]);
+    if (!slot) return;
+    DrawKeyedOnTarget(Shapes[slot], EvalOperand(d.Args[1]), EvalOperand(d.Args[2]));
+}
+
+void CmdFig(const DecodedLine& d) {
+    Bitmap picture;
+    LoadBmpFile(Cp1252ToUtf8(PictureFileName(d.Args[0].Text)), picture);
+    const int32_t x = EvalOperand(d.Args[1]), y = EvalOperand(d.Args[2]), mode = EvalOperand(d.Args[3]);
+    if (mode == 0) {
+        DrawKeyedOnTarget(picture, x, y);
+        return;
+    }
+    CopyOpaque(DrawingTarget(), x, y, picture);
+    TargetChanged();
+}

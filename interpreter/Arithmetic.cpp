@@ -1,0 +1,38 @@
+// Register arithmetic with 32-bit wrap-around, truncating division and the "rnd" generator.
+#include "interpreter/Arithmetic.h"
+
+#include "Unit5.h"
+#include "interpreter/Operands.h"
+
+namespace {
+int32_t Wrap(uint32_t v) { return static_cast<int32_t>(v); }
+}  // namespace
+
+int32_t NextRandom(int32_t bound) {
+    RandomSeed = RandomSeed * 134775813u + 1u;
+    uint64_t product = static_cast<uint64_t>(static_cast<uint32_t>(bound)) * RandomSeed;
+    return Wrap(static_cast<uint32_t>(product >> 32));
+}
+
+int32_t Arithmetic(ArithOp op, int32_t old, int32_t v) {
+    const uint32_t a = static_cast<uint32_t>(old), b = static_cast<uint32_t>(v);
+    switch (op) {
+    case ArithOp::Let: return v;
+    case ArithOp::Add: return Wrap(a + b);
+    case ArithOp::Sub: return Wrap(a - b);
+    case ArithOp::Mul: return Wrap(a * b);
+    case ArithOp::Div:
+        if (v == 0) throw ScriptError("Division by zero");
+        if (old == INT32_MIN && v == -1) throw ScriptError("Integer overflow");
+        return old / v;
+    case ArithOp::Rnd: return NextRandom(v);
+    }
+    return old;
+}
+
+void CmdArithmetic(const DecodedLine& d, ArithOp op) {
+    if (!d.Args[0].Present() || !d.Args[1].Present()) return;
+    const int32_t r = ResolveRegister(d.Args[0]);
+    const int32_t v = EvalOperand(d.Args[1]);
+    WriteRegister(r, Arithmetic(op, ReadRegister(r), v));
+}

@@ -1,0 +1,34 @@
+// Registers, register names and operand evaluation: what a number, "#n" or a name means.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interpreter/ScriptLines.h"
+
+// Reads the whole text as one signed 32-bit integer (decimal, or hexadecimal after "$", "x", "X"
+// or "0x"); false when it does not fit that form or that range.
+bool ConvertInteger(std::string_view text, int32_t& value);
+
+// Upper-cases the letters a to z only.
+std::string UpperAscii(std::string_view text);
+
+// Sets kind, Value and Upper from Text.
+void DecodeOperand(Operand& op);
+
+int32_t EvalOperand(const Operand& op);
+int32_t ResolveRegister(const Operand& op);
+int32_t EvalOperand(std::string_view text);
+int32_t ResolveRegister(std::string_view text);
+
+// Register numbers outside 1 to 99 read as 0; writes and names to them are ignored.
+inline bool ValidRegister(int32_t n) { return n >= 1 && n <= 99; }
+int32_t ReadRegister(int32_t n);
+void WriteRegister(int32_t n, int32_t value);
+
+// The lowest-numbered register whose name equals `upper`, or 0 when none does.
+int32_t FindRegisterName(std::string_view upper);
+
+struct DecodedLine;
+void CmdVar(const DecodedLine& d);

@@ -1,0 +1,36 @@
+// RunLine and RunMain: the program counter NextLine is advanced before a line runs, so that a
+// jump made by the line replaces the advanced value.
+#include "interpreter/Runner.h"
+
+#include "Unit5.h"
+#include "interpreter/CommandTable.h"
+
+std::atomic<bool> Attention{false};
+void (*AttentionHandler)() = nullptr;
+
+bool RunLine() {
+    const DecodedLine& d = Script.Decoded(NextLine);
+    CurrentParsed = &d;
+    ++NextLine;
+    if (d.SetsArgs) ArgsParsed = &d;
+    if (d.Cmd == CommandId::End) return true;
+    ExecuteLine(d);
+    return false;
+}
+
+void RunMain() {
+    while (Running) {
+        if (NextLine > Script.Count()) return;
+        if (RunLine()) return;
+        CheckAttention();
+    }
+}
+
+void ScanHandlerLabels() {
+    int32_t* entries[HandlerLabelCount] = {&TimerEntry, &KeyEntry, &LeftClickEntry, &RightClickEntry,
+                                           &MouseMoveEntry};
+    for (int h = 0; h < HandlerLabelCount; ++h) {
+        int32_t line = Script.LastHandlerLabelLine(h);
+        if (line >= 0) *entries[h] = line + 1;
+    }
+}

@@ -1,0 +1,88 @@
+// The script's lines as the interpreter reads them: the editor's text split once into lines, each
+// line parsed on first use into a decoded form, and a label index. Rebuilt whenever the text changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/CommandIds.h"
+
+// One operand text with what its first character makes of it.
+struct Operand {
+    enum Kind : uint8_t {
+        Absent,     // empty text: value 0, destination register 1
+        Number,     // starts with '-' or a digit and converts: Value; destination is a name lookup
+        BadNumber,  // starts with '-' or a digit but does not convert: value 0; destination a name
+        Ref,        // '#' and a number: Value is the register number (maybe outside 1..99)
+        BadRef,     // '#' and no number: value 0, destination register 1
+        Name,       // anything else: a register name
+    };
+    std::string Text;
+    std::string Upper;  // Text with a-z upper-cased: the key of a name lookup
+    Kind kind = Absent;
+    int32_t Value = 0;
+    // Caches that nothing can observe: the last name lookup, and a jump's target line.
+    mutable uint32_t NameGen = 0xFFFFFFFFu;
+    mutable int32_t NameReg = 0;
+    mutable int32_t LabelLine = -2;  // -2 not looked up yet, -1 no such label
+
+    bool Present() const { return kind != Absent; }
+};
+
+struct DecodedLine {
+    std::string Text;     // the line as read (cut at MaxLineLength)
+    std::string Command;  // empty for empty, comment, label and blank lines
+    Operand Args[5];
+    CommandId Cmd = CommandId::None;
+    bool SetsArgs = false;  // command lines and blank lines overwrite Arg1..Arg5
+};
+
+// Lines longer than this are cut: the interpreter sees only their first MaxLineLength bytes.
+constexpr std::size_t MaxLineLength = 4096;
+
+class ScriptLines {
+public:
+    ScriptLines();
+    // Replaces the whole script. `text` holds 8-bit characters with '\n' between lines.
+    void SetText(std::string_view text);
+    int32_t Count() const { return count_; }
+    // Line i, or an empty line for any index outside 0..Count()-1.
+    std::string_view Line(int32_t i) const;
+    const DecodedLine& Decoded(int32_t i) {
+        if (static_cast<uint32_t>(i) < static_cast<uint32_t>(count_)) {
+            const DecodedLine* d = decoded_[i].get();
+            return d ? *d : DecodeAt(i);
+        }
+        return empty_;
+    }
+    // Index of the topmost line that reads ":" followed by `label`, or -1.
+    int32_t FindLabelLine(std::string_view label) const;
+    // Bumped on every SetText.
+    uint32_t Generation() const { return generation_; }
+    static const DecodedLine& EmptyLine();
+    // Index of the last line that equals handler label `h` whole, or -1.
+    int32_t LastHandlerLabelLine(int h) const { return handlerLines_[h]; }
+
+private:
+    const DecodedLine& DecodeAt(int32_t i);
+    std::string text_;
+    std::vector<uint32_t> starts_;  // start of each line in text_; starts_[count_] is the end marker
+    std::vector<uint32_t> lengths_;
+    std::vector<std::unique_ptr<DecodedLine>> decoded_;
+    std::unordered_map<std::string_view, int32_t> labels_;
+    int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
+    int32_t count_ = 0;
+    uint32_t generation_ = 0;
+    static const DecodedLine empty_;
+};
+
+// Fills `line` from its text the way the parser reads a script line.
+void ParseInto(DecodedLine& line);
+
+// The five handler labels, in the order of HandlerLabel.
+enum HandlerLabel { TimerLabel, KeyLabel, LeftClickLabel, RightClickLabel, MouseMoveLabel, HandlerLabelCount };
+extern const std::string_view HandlerLabelTexts[HandlerLabelCount];

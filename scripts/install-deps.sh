@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a build target needs, only those missing, through sudo when not root.
+# Usage: scripts/install-deps.sh build|test|bench|fuzz
+set -euo pipefail
+
+want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev)
+case "${1:-build}" in
+  build) ;;
+  test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev) ;;
+  bench) want+=(lua5.4 yabasic libsdl2-dev) ;;
+  fuzz) want+=(clang libclang-rt-14-dev) ;;
+  *) echo "usage: $0 build|test|bench|fuzz" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

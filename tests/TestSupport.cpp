@@ -1,0 +1,50 @@
+// Test helpers.
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include "interpreter/Runner.h"
+
+void LoadScript(std::string_view script) {
+    ResetModuleState();
+    BackBuffer.SetSize(512, 320);
+    Registers[9] = 16711935;
+    Script.SetText(script);
+}
+
+void RunScript(std::string_view script) {
+    LoadScript(script);
+    ScanHandlerLabels();
+    NextLine = 0;
+    Running = true;
+    RunMain();
+}
+
+void FormTest::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    ResetModuleState();
+    TForm1::ExecutableFolder = dir.path();
+    form = std::make_unique<TForm1>();
+    form->show();
+}
+
+void FormTest::TearDown() {
+    form.reset();
+    TForm1::ExecutableFolder.clear();
+}
+
+void FormTest::Run(const QString& script) {
+    form->Fonte->setPlainText(script);
+    form->Rodar->click();
+}
+
+void FormTest::WriteAutosave(const QByteArray& bytes) {
+    QFile f(dir.filePath("fonte.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray FormTest::ReadAutosave() const {
+    QFile f(dir.filePath("fonte.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

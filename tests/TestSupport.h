@@ -1,0 +1,31 @@
+// Helpers shared by the tests: running scripts without a window, and a window on the offscreen
+// platform with its own temporary folder standing for the executable's folder.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Unit5.h"
+#include "app/TForm1.h"
+
+// Puts the module state back to a fresh process with the window's startup values (register 9,
+// the back buffer) and loads `script` ('\n' between lines).
+void LoadScript(std::string_view script);
+// LoadScript, then what "run" does: label scan, NextLine 0, Running true, RunMain.
+void RunScript(std::string_view script);
+
+// A window on the offscreen platform whose "fonte.txt" lives in a temporary folder.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Replaces the editor's text and presses "run".
+    void Run(const QString& script);
+    void WriteAutosave(const QByteArray& bytes);
+    QByteArray ReadAutosave() const;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
