@@ -143,14 +143,26 @@ QString TForm1::AutosavePath() const { return QString::fromStdString(ExeDir) + "
 
 void TForm1::SaveAutosave() { WriteScriptFile(AutosavePath(), Fonte->document()->toRawText()); }
 
+namespace {
+// Shows a file dialog that starts with the name last chosen in it; empty when cancelled.
+QString ChooseFile(QFileDialog* dialog) {
+    const QString last = dialog->property("lastName").toString();
+    if (!last.isEmpty()) dialog->selectFile(last);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog->selectedFiles().first();
+    dialog->setProperty("lastName", chosen);
+    return chosen;
+}
+}  // namespace
+
 void TForm1::BsaveClick() {
-    if (Gravar->exec() != QDialog::Accepted || Gravar->selectedFiles().isEmpty()) return;
-    WriteScriptFile(Gravar->selectedFiles().first(), Fonte->document()->toRawText());
+    const QString name = ChooseFile(Gravar);
+    if (!name.isEmpty()) WriteScriptFile(name, Fonte->document()->toRawText());
 }
 
 void TForm1::BloadClick() {
-    if (Carreg->exec() != QDialog::Accepted || Carreg->selectedFiles().isEmpty()) return;
-    Fonte->setPlainText(ReadScriptFile(Carreg->selectedFiles().first()));
+    const QString name = ChooseFile(Carreg);
+    if (!name.isEmpty()) Fonte->setPlainText(ReadScriptFile(name));
 }
 
 void TForm1::SyncScript() {
