@@ -3,6 +3,7 @@
 
 BUILD_DIR ?= build
 TEST_DIR ?= build-test
+BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
 build:
@@ -18,3 +19,10 @@ test:
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A separate release build (no sanitizers, no tests) of Kelvo and the peer programs, then one run.
+bench:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF -DKELVO_SANITIZE=OFF -DKELVO_BENCH=ON
+	cmake --build $(BENCH_DIR) --target kelvo_bench qt_minimal sdl_peer -j $(JOBS)
+	bench/run.sh $(BENCH_DIR)

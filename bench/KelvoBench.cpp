@@ -1,0 +1,70 @@
+// Kelvo's side of the benchmark: runs a script through the real window (the editor, "run",
+// RodarClick, RunMain and the real commands) on the platform of QT_QPA_PLATFORM, or measures startup.
+//   kelvo_bench build                    prints the build that was measured
+//   kelvo_bench run SCRIPT [REGISTER]    prints the seconds from pressing "run" to the end of the run,
+//                                        and the register's final value when one is named
+//   kelvo_bench startup                  prints "<ms since launch> <peak KiB>" once shown and idle
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "StartupProbe.h"
+#include "Unit5.h"
+#include "app/ScriptFile.h"
+#include "app/TForm1.h"
+
+namespace {
+// An error box during a measured run would wait for a click; report it and fail instead.
+void FailOnErrorBox() {
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            std::fprintf(stderr, "kelvo_bench: the script raised an error box\n");
+            box->close();
+            std::exit(1);
+        }
+    });
+    watch->start(50);
+}
+
+int RunScriptFile(const char* path, const char* reg) {
+    TForm1 form;
+    form.show();
+    form.Fonte->setPlainText(ReadScriptFile(QString::fromLocal8Bit(path)));
+    QApplication::processEvents();
+    FailOnErrorBox();
+    const auto start = std::chrono::steady_clock::now();
+    form.Rodar->click();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%.6f", took.count());
+    if (reg) std::printf(" %d", Registers[std::atoi(reg)]);
+    std::printf("\n");
+    return 0;
+}
+
+int Startup(QApplication& app) {
+    TForm1 form;
+    form.show();
+    ReportStartupWhenIdle(&form);
+    return app.exec();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "build") == 0) {
+        std::printf("%s\n", KELVO_BENCH_BUILD);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    // "fonte.txt" is read and written in a folder of the benchmark's own.
+    QTemporaryDir folder;
+    TForm1::ExecutableFolder = folder.path();
+    if (argc >= 3 && std::strcmp(argv[1], "run") == 0) return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr);
+    if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
+    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | startup\n");
+    return 2;
+}

@@ -1,0 +1,1 @@
+-- Lua starting and ending with nothing to do: its start-up time.

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Runs every workload for Kelvo and for its peers, alternately, and prints one table of medians.
+# Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by default)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-build-bench}" && pwd)/bench
+runs=${RUNS:-5}
+[ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$work/runtime"
+cd "$work"
+load_start=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# The inputs: the sprite, the scripts, and the two generated ones.
+"$bin/sdl_peer" sprite ball.bmp
+cp "$here"/scripts/*.fnt "$here"/peers/* .
+{ for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
+awk 'BEGIN {
+  print "end"
+  for (i = 1; i < 100000; i++) {
+    k = i % 8; n = int(i / 8)
+    if (k == 0) print ":label" n
+    else if (k == 1) print "add #10 1"
+    else if (k == 2) print "rnd #11 480"
+    else if (k == 3) print "shp 1 #11 #12"
+    else if (k == 4) print "] a comment line"
+    else if (k == 5) print "if< #10 99 label" n
+    else if (k == 6) print "cls 255"
+    else print ""
+  }
+}' > big.fnt
+
+declare -A samples
+note() { samples[$1]+="$2 "; }
+micros() { echo "${EPOCHREALTIME/./}"; }
+
+# Kelvo: seconds of the run; the register named must end with the expected value.
+kelvo() {  # key script register expected
+    local out
+    out=$("$bin/kelvo_bench" run "$2" "$3")
+    [ "${out#* }" = "$4" ] || { echo "$2: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
+    note "$1" "${out%% *}"
+}
+# An interpreter peer: wall time of the script less that of an empty script (its start-up).
+interpreter() {  # key command script empty expected
+    local t0 t1 t2 out
+    t0=$(micros); $2 "$4" > /dev/null; t1=$(micros)
+    out=$($2 "$3"); t2=$(micros)
+    [ "$out" = "$5" ] || { echo "$3 printed $out, not $5" >&2; exit 1; }
+    note "$1" "$(awk -v a="$((t2 - t1))" -v b="$((t1 - t0))" 'BEGIN { printf "%.6f", (a - b) / 1e6 }')"
+}
+sdl() { note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; }
+startup() {  # key program...
+    local key=$1 out
+    shift
+    out=$(KELVO_BENCH_T0=$(micros) "$@")
+    note "$key.ms" "${out% *}"
+    note "$key.mib" "$(awk -v k="${out#* }" 'BEGIN { printf "%.1f", k / 1024 }')"
+}
+
+round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
+    local k=$1
+    for side in $k $((1 - k)); do
+        if [ "$side" = 1 ]; then
+            kelvo count count.fnt 10 100000000
+            kelvo deep deep.fnt 10 100000000
+            kelvo sprites sprites.fnt 10 1000000
+            kelvo frames frames.fnt 20 2000
+            kelvo big big.fnt 10 0
+            startup kelvo "$bin/kelvo_bench" startup
+        else
+            interpreter lua lua5.4 count.lua empty.lua 100000000
+            interpreter yabasic yabasic count.yab empty.yab 100000000
+            sdl sdl.sprites sprites 1000000
+            sdl sdl.frames frames 2000
+            startup qt "$bin/qt_minimal"
+        fi
+    done
+}
+
+for ((r = 1; r <= runs; r++)); do
+    echo "round $r of $runs" >&2
+    round $((r % 2))
+done
+
+median() { printf '%s\n' ${samples[$1]} | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One row: workload, Kelvo's median, the peer, its median, the ratio, the target, met or not.
+row() {  # workload kelvo-key peer-name peer-key|"" unit limit
+    local k p ratio met
+    k=$(median "$2")
+    if [ -n "$4" ]; then
+        p=$(median "$4")
+        ratio=$(awk -v a="$k" -v b="$p" 'BEGIN { printf "%.3f", a / b }')
+        met=$(awk -v r="$ratio" -v l="$6" 'BEGIN { print (r <= l) ? "yes" : "NO" }')
+        printf '%-12s %10s %-5s %-24s %10s %-5s %7s  %-10s %s\n' "$1" "$k" "$5" "$3" "$p" "$5" "$ratio" "<= $6" "$met"
+    else
+        met=$(awk -v a="$k" -v l="$6" 'BEGIN { print (a < l) ? "yes" : "NO" }')
+        printf '%-12s %10s %-5s %-24s %10s %-5s %7s  %-10s %s\n' "$1" "$k" "$5" "$3" "-" "" "-" "< $6 $5" "$met"
+    fi
+}
+
+echo
+echo "Kelvo benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "build: $("$bin/kelvo_bench" build); $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "load average (1, 5, 15 min): $load_start at start, $(cut -d' ' -f1-3 /proc/loadavg) at end"
+echo "medians of $runs runs, Kelvo and peers alternately; Qt on the offscreen platform, SDL2 on its dummy video driver"
+echo
+printf '%-12s %16s %-24s %16s %7s  %-10s %s\n' workload Kelvo peer "peer's median" ratio target met
+row count count "Lua 5.4 (while, local)" lua s 1.0
+row count count "yabasic (label, goto)" yabasic s 0.25
+row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
+row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
+row "deep jump" deep "Kelvo count" count s 1.1
+row "big script" big "(run to end)" "" s 0.05
+row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
+row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
