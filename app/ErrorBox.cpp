@@ -28,12 +28,18 @@ QString ProgramTitle(const QString& executablePath) {
 
 bool ErrorBoxShown() { return boxShown; }
 
-void ShowErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ProgramTitle(QApplication::applicationFilePath()),
-                    ErrorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
-    boxShown = true;
+std::function<void(const QString&, const QString&)> PresentErrorBox = [](const QString& title,
+                                                                          const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
-    boxShown = false;
+};
+
+void ShowErrorBox(const QString& message) {
+    struct Shown {
+        Shown() { boxShown = true; }
+        ~Shown() { boxShown = false; }
+    } shown;
+    PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), ErrorBoxText(message));
 }
 
 void Guarded(const std::function<void()>& handler) noexcept {

@@ -30,3 +30,7 @@ void Guarded(const std::function<void()>& handler) noexcept;
 
 // Shows the modal error box with `message`.
 void ShowErrorBox(const QString& message);
+
+// Puts the box on screen and returns when the user has closed it; ErrorBoxShown() is true meanwhile.
+// The default is the modal message box; tests replace it so that no box waits for a user.
+extern std::function<void(const QString& title, const QString& text)> PresentErrorBox;
