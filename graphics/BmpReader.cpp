@@ -2,13 +2,14 @@
 // the pixels (core and info headers, 1 to 32 bits, colour tables, RLE4/RLE8, bit fields, top-down).
 #include "graphics/BmpReader.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <cstdint>
+#include <QImageReader>
 #include <algorithm>
-#include <cstring>
-#include <iterator>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "Unit5.h"
@@ -18,41 +19,47 @@ uint32_t U16(std::string_view b, std::size_t at) {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
 }
 uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+void Put32(std::string& b, std::size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+}
 
 // A picture within the size limit takes at most 4 bytes a pixel plus its headers.
 constexpr int64_t MaxBmpFileBytes = MaxBitmapPixels * 4 + 65536;
+constexpr uint32_t FileHeaderSize = 14, CoreHeaderSize = 12, InfoHeaderSize = 40, BitFields = 3;
 
 [[noreturn]] void Invalid() { throw ScriptError("Bitmap image is not valid"); }
 [[noreturn]] void ReadError() { throw ScriptError("Stream read error"); }
 
 struct Header {
     int64_t width = 0, height = 0;
-    uint32_t bitCount = 0;
+    uint32_t infoSize = 0, bitCount = 0, compression = 0;
+    uint64_t tableStart = 0, tableEnd = 0;  // the colour table, after the masks of a 40-byte header
+    uint64_t dataStart = 0;                 // the pixels: at the file header's offset, never inside the table
 };
 
 // Checks the file and info headers and that the colour table is complete.
 Header CheckHeaders(std::string_view b) {
-    if (b.size() < 14) ReadError();
+    if (b.size() < FileHeaderSize) ReadError();
     if (b[0] != 'B' || b[1] != 'M') Invalid();
-    if (b.size() < 18) ReadError();
-    const uint32_t infoSize = U32(b, 14);
+    if (b.size() < FileHeaderSize + 4) ReadError();
     Header h;
-    uint32_t planes, compression = 0, colours = 0;
+    h.infoSize = U32(b, 14);
+    uint32_t planes, colours = 0;
     std::size_t entrySize;
-    if (infoSize == 12) {
-        if (b.size() < 26) ReadError();
+    if (h.infoSize == CoreHeaderSize) {
+        if (b.size() < FileHeaderSize + CoreHeaderSize) ReadError();
         h.width = static_cast<int16_t>(U16(b, 18));
         h.height = static_cast<int16_t>(U16(b, 20));
         planes = U16(b, 22);
         h.bitCount = U16(b, 24);
         entrySize = 3;
-    } else if (infoSize >= 40 && infoSize <= 1024) {
-        if (b.size() < 14 + 40) ReadError();
+    } else if (h.infoSize >= InfoHeaderSize && h.infoSize <= 1024) {
+        if (b.size() < FileHeaderSize + InfoHeaderSize) ReadError();
         h.width = static_cast<int32_t>(U32(b, 18));
         h.height = static_cast<int32_t>(U32(b, 22));
         planes = U16(b, 26);
         h.bitCount = U16(b, 28);
-        compression = U32(b, 30);
+        h.compression = U32(b, 30);
         colours = U32(b, 46);
         entrySize = 4;
     } else {
@@ -63,17 +70,56 @@ Header CheckHeaders(std::string_view b) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: Invalid();
     }
-    if (compression > 3) Invalid();  // RGB, RLE8, RLE4 and bit fields only
+    if (h.compression > BitFields) Invalid();  // RGB, RLE8, RLE4 and bit fields only
+    // Longer headers hold the masks at bytes 40 to 52; OS/2's 64-byte header means Huffman by 3.
+    if (h.compression == BitFields && h.infoSize != InfoHeaderSize && (h.infoSize < 52 || h.infoSize == 64))
+        Invalid();
     if (h.height < 0) h.height = -h.height;
     if (h.width <= 0 || h.height <= 0) Invalid();
     CheckBitmapSize(h.width, h.height);
     uint64_t tableEntries = colours;
     if (h.bitCount <= 8 && tableEntries == 0) tableEntries = 1u << h.bitCount;
     if (h.bitCount <= 8 && tableEntries > 256) Invalid();
-    uint64_t tableEnd = 14 + static_cast<uint64_t>(infoSize) + tableEntries * entrySize;
-    if (infoSize == 40 && compression == 3) tableEnd += 12;  // the three masks follow the header
-    if (tableEnd > b.size()) ReadError();
+    h.tableStart = FileHeaderSize + h.infoSize;
+    if (h.infoSize == InfoHeaderSize && h.compression == BitFields) h.tableStart += 12;
+    h.tableEnd = h.tableStart + tableEntries * entrySize;
+    if (h.tableEnd > b.size()) ReadError();
+    h.dataStart = std::max<uint64_t>(h.tableEnd, U32(b, 10));
     return h;
+}
+
+// Qt reads the masks of a longer header only for two of its sizes; so the file is rewritten with
+// a 40-byte header, the masks (if any) behind it as that header has them, the table and the pixels.
+std::string WithInfoHeader40(std::string_view b, const Header& h) {
+    std::string out(b.substr(0, FileHeaderSize + InfoHeaderSize));
+    Put32(out, FileHeaderSize, InfoHeaderSize);
+    if (h.compression == BitFields) out.append(b.substr(FileHeaderSize + InfoHeaderSize, 12));
+    out.append(b.substr(h.tableStart, h.tableEnd - h.tableStart));
+    Put32(out, 10, static_cast<uint32_t>(out.size()));
+    if (h.dataStart < b.size()) out.append(b.substr(h.dataStart));
+    return out;
+}
+
+// Qt decodes into an image of the right size and format that it is given, so pixels that the file
+// does not set (skipped by RLE, or missing at its end) keep the first table colour, or black.
+QImage BlankImage(const Header& h) {
+    const QImage::Format format = h.bitCount >= 16 ? QImage::Format_RGB32
+                                  : h.bitCount == 1 ? QImage::Format_Mono
+                                                    : QImage::Format_Indexed8;
+    QImage image(static_cast<int>(h.width), static_cast<int>(h.height), format);
+    if (image.isNull()) Invalid();
+    image.fill(0);
+    return image;
+}
+
+QImage DecodeWithQt(std::string_view bytes, const Header& h) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage image = BlankImage(h);
+    if (!reader.read(&image) || image.width() != h.width || image.height() != h.height) Invalid();
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 }  // namespace
 
@@ -83,11 +129,8 @@ void DecodeBmp(std::string_view bytes, Bitmap& into) {
         return;
     }
     const Header h = CheckHeaders(bytes);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
-        Invalid();
-    if (image.width() != h.width || image.height() != h.height) Invalid();
-    image = image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = h.infoSize > InfoHeaderSize ? DecodeWithQt(WithInfoHeader40(bytes, h), h)
+                                                      : DecodeWithQt(bytes, h);
     Bitmap loaded;
     loaded.FillColour = into.FillColour;
     loaded.SetSize(image.width(), image.height());
