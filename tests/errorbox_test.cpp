@@ -1,0 +1,119 @@
+// The error box: its text and title rules, and a window that stays usable after a handler failed.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoxCatcher.h"
+#include "TestSupport.h"
+#include "app/ErrorBox.h"
+
+namespace {
+TEST(ErrorBox, FullStopRule) {
+    const std::pair<QString, QString> cases[] = {
+        {"Division by zero", "Division by zero."},
+        {"Cannot open file a.fnt", "Cannot open file a.fnt."},
+        {"Ends with a full stop.", "Ends with a full stop."},
+        {"digit 7", "digit 7."},
+        {"colon:", "colon:."},      // ':' comes after '.'
+        {"slash/", "slash/."},      // '/' is the code right after '.'
+        {"question?", "question?."},
+        {"dash-", "dash-"},         // '-' comes before '.'
+        {"comma,", "comma,"},
+        {"bang!", "bang!"},
+        {"paren)", "paren)"},
+        {"blank ", "blank "},
+        {"", ""},
+        {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9.")},
+    };
+    for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message.toStdString();
+}
+
+TEST(ErrorBox, ProgramTitleRule) {
+    const std::pair<QString, QString> cases[] = {
+        {"/usr/bin/kelvo", "kelvo"},
+        {"/opt/KELVO.EXE", "Kelvo"},
+        {"/opt/kELVO", "kelvo"},
+        {"C:/Programs/Kelvo.exe", "Kelvo"},
+        {"/a.b/c.d/Prog.tar.gz", "Prog"},
+        {"/x/My-App2", "My-app2"},
+        {"/x/K", "K"},
+        {"/x/.hidden", ""},
+        {QString::fromUtf8("/x/\xC3\x89T\xC3\x89.exe"), QString::fromUtf8("\xC3\x89t\xC3\xA9")},
+    };
+    for (const auto& [path, title] : cases) EXPECT_EQ(ProgramTitle(path), title) << path.toStdString();
+}
+
+TEST(ErrorBox, GuardedStopsEveryException) {
+    BoxCatcher catcher;
+    bool ran = false;
+    EXPECT_NO_THROW(Guarded([&] {
+        ran = true;
+        throw ScriptError("Broken here");
+    }));
+    EXPECT_NO_THROW(Guarded([] { throw 42; }));
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(catcher.boxes[0].text, "Broken here.");
+    EXPECT_EQ(catcher.boxes[0].title, ProgramTitle(QApplication::applicationFilePath()));
+    EXPECT_EQ(catcher.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(catcher.boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_FALSE(ErrorBoxShown());
+}
+
+class FailingHandler : public FormTest {};
+
+TEST_F(FailingHandler, LeavesTheWindowUsable) {
+    const struct {
+        int32_t start;
+        const char* line;
+        const char* arg2;
+        const char* message;
+    } cases[] = {
+        {7, "div #10 0", "0", "Division by zero."},
+        {INT32_MIN, "div #10 -1", "-1", "Integer overflow."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        BoxCatcher catcher;
+        Run(QString("let #10 %1\n%2\nlet #10 9\nend").arg(c.start).arg(c.line));
+        ASSERT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.boxes[0].text, c.message);
+        EXPECT_EQ(catcher.boxes[0].icon, QMessageBox::Critical);
+        // The ended state: the run is abandoned at the failing line and nothing is rolled back.
+        EXPECT_EQ(form->Rodar->text(), "stop");
+        EXPECT_TRUE(form->Fonte->isHidden());
+        EXPECT_TRUE(Running);
+        EXPECT_EQ(NextLine, 2);
+        EXPECT_EQ(CurrentLine(), c.line);
+        EXPECT_EQ(Command(), "div");
+        EXPECT_EQ(Arg1(), "#10");
+        EXPECT_EQ(Arg2(), c.arg2);
+        EXPECT_EQ(Registers[10], c.start);
+        // A key press does not resume the main program.
+        QTest::keyClick(form.get(), Qt::Key_A);
+        EXPECT_EQ(Registers[10], c.start);
+        EXPECT_EQ(NextLine, 2);
+        // The button returns to the editor, and the next run works.
+        form->Rodar->click();
+        EXPECT_EQ(form->Rodar->text(), "run");
+        EXPECT_FALSE(form->Fonte->isHidden());
+        Run("let #10 5\nend");
+        EXPECT_EQ(Registers[10], 5);
+        EXPECT_EQ(catcher.boxes.size(), 1u);
+        form->Rodar->click();
+    }
+}
+
+TEST_F(FailingHandler, SectionErrorsReachTheBoxToo) {
+    BoxCatcher catcher;
+    Run("kpress on\nlet #10 1\nend\n@keypr\nlet #10 2\ndiv #10 0\nlet #10 3\nend");
+    ASSERT_EQ(KeyEntry, 4);
+    QTest::keyClick(form.get(), Qt::Key_A);
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(catcher.boxes[0].text, "Division by zero.");
+    EXPECT_EQ(Registers[10], 2);
+    EXPECT_EQ(Registers[2], 65);  // the key code reached register 2 before the section ran
+    // The section goes on running on the next key press.
+    QTest::keyClick(form.get(), Qt::Key_B);
+    EXPECT_EQ(catcher.boxes.size(), 2u);
+}
+}  // namespace
