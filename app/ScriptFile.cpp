@@ -10,9 +10,7 @@
 
 #include <string_view>
 
-namespace {
-bool IsBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
-}  // namespace
+bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
 
 QString DecodeScript(const QByteArray& bytes) {
     QString text;
@@ -40,7 +38,7 @@ Bytes Encode(const QString& text, std::string_view lineBreak) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (IsBreak(c)) {
+        if (IsLineBreak(c)) {
             bytes.append(lineBreak.data(), lineBreak.size());
             continue;
         }
@@ -57,9 +55,14 @@ std::string InterpreterText(const QString& text) { return Encode<std::string>(te
 
 QString ReadScriptFile(const QString& path) {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only regular files: a pipe or a device could block or never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw ScriptError("Cannot open file " + path.toStdString());
-    return DecodeScript(file.readAll());
+    const QByteArray bytes = file.read(MaxScriptFileBytes + 1);
+    if (bytes.size() > MaxScriptFileBytes)
+        throw ScriptError("Cannot open file " + path.toStdString() + ": a script file may hold at most " +
+                          std::to_string(MaxScriptFileBytes) + " bytes");
+    return DecodeScript(bytes);
 }
 
 void WriteScriptFile(const QString& path, const QString& text) {

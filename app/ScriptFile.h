@@ -12,8 +12,15 @@ QString DecodeScript(const QByteArray& bytes);
 QByteArray EncodeScript(const QString& text);
 // Editor text (as QTextDocument::toRawText gives it) to the interpreter's 8-bit lines.
 std::string InterpreterText(const QString& text);
+// Whether a character of the editor's raw text ends a script line.
+bool IsLineBreak(QChar c);
 
-// Throws ScriptError "Cannot open file %s".
+// The largest script file that is read (16 MiB): a larger one is refused with a clear error
+// instead of filling the memory.
+constexpr qint64 MaxScriptFileBytes = 16 * 1024 * 1024;
+
+// Throws ScriptError "Cannot open file %s", for a file that is not a regular file as well; for a
+// file larger than MaxScriptFileBytes the message goes on with the limit.
 QString ReadScriptFile(const QString& path);
 // Writes through a temporary file renamed over the old one, so that a failed write leaves the old
 // file whole. Throws ScriptError "Cannot create file %s".

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ErrorBox.h"
+#include "app/Interrupt.h"
 #include "app/ScriptFile.h"
 #include "events/KeyCodes.h"
 #include "events/Sections.h"
@@ -57,6 +58,7 @@ TForm1::TForm1() {
     setFont(font);
     BuildControls();
     ConnectHandlers();
+    interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);
     resize(ClientWidth, ClientHeight);
     Guarded([this] { FormCreate(); });
@@ -173,14 +175,15 @@ void TForm1::SyncScript() {
 
 void TForm1::RodarClick() {
     if (Rodar->text() != "run") {
-        Rodar->setText("run");
-        Timer1State.Enabled = false;
-        Timer1->stop();
-        Running = true;
-        Fonte->show();
+        ReturnToEditor();
         return;
     }
     Rodar->setText("stop");
+    // The script is on disk before it can loop; a failure here is reported at close, as usual.
+    try {
+        SaveAutosave();
+    } catch (const ScriptError&) {
+    }
     SyncScript();
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
@@ -190,7 +193,16 @@ void TForm1::RodarClick() {
     ScanHandlerLabels();
     NextLine = 0;
     Running = true;
+    ScriptRun run;
     RunMain();
+}
+
+void TForm1::ReturnToEditor() {
+    Rodar->setText("run");
+    Timer1State.Enabled = false;
+    Timer1->stop();
+    Running = true;
+    Fonte->show();
 }
 
 void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
@@ -200,24 +212,28 @@ void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
     if (held & Qt::LeftButton) buttons |= LeftButton;
     if (held & Qt::RightButton) buttons |= RightButton;
     if (held & Qt::MiddleButton) buttons |= MiddleButton;
+    ScriptRun run;
     MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 void TForm1::TelaMouseMove(int x, int y) {
     if (ErrorBoxShown()) return;
     SyncScript();
+    ScriptRun run;
     MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (ErrorBoxShown()) return;
     SyncScript();
+    ScriptRun run;
     KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier));
 }
 
 void TForm1::Timer1Timer() {
     if (ErrorBoxShown()) return;
     SyncScript();
+    ScriptRun run;
     TimerTickEvent();
 }
 

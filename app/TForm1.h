@@ -12,6 +12,8 @@
 #include "app/ScriptEditor.h"
 #include "app/TelaWidget.h"
 
+class InterruptControl;
+
 class TForm1 : public QWidget, public WindowHost {
 public:
     TForm1();
@@ -39,6 +41,8 @@ public:
     void FonteKeyUp();
     void TelaMouseMove(int x, int y);
 
+    // The stop branch of RodarClick: back to the editor; also where an interrupted script ends.
+    void ReturnToEditor();
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Writes "fonte.txt" beside the executable.
@@ -65,4 +69,5 @@ private:
     void LayOut();
     void ConnectHandlers();
     bool scriptDirty_ = true;
+    std::unique_ptr<InterruptControl> interrupts_;
 };

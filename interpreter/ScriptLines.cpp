@@ -77,6 +77,12 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i) {
     return *decoded_[i];
 }
 
+int32_t ScriptLines::IndexOf(const DecodedLine* line) const {
+    for (int32_t i = 0; i < count_; ++i)
+        if (decoded_[i].get() == line) return i;
+    return -1;
+}
+
 int32_t ScriptLines::FindLabelLine(std::string_view label) const {
     auto it = labels_.find(label);
     return it == labels_.end() ? -1 : it->second;

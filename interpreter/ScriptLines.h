@@ -59,6 +59,9 @@ public:
         }
         return empty_;
     }
+    // Index of the line whose decoded form `line` is, or -1 (an empty line past the end, or a line
+    // of an earlier text). A scan: for reports, not for running lines.
+    int32_t IndexOf(const DecodedLine* line) const;
     // Index of the topmost line that reads ":" followed by `label`, or -1.
     int32_t FindLabelLine(std::string_view label) const;
     // Bumped on every SetText.

@@ -1,0 +1,164 @@
+// Holding back and replaying events around a script run.
+#include "app/EventGate.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
+
+namespace {
+const QEvent::Type ReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// What the window system asks of a window; held during a run and replayed after it, so that the
+// window changes state in the order in which things happened.
+bool HeldAtWindow(QEvent::Type t) {
+    switch (t) {
+    case QEvent::Expose: case QEvent::Paint: case QEvent::Resize: case QEvent::Move:
+    case QEvent::Close: case QEvent::FocusIn: case QEvent::FocusOut: case QEvent::Leave:
+    case QEvent::WindowStateChange: case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+}  // namespace
+
+bool IsInterruptKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return false;
+    return key.key() == Qt::Key_C || key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel;
+}
+
+EventGate::EventGate(QWidget* window, QObject* scriptTimer) : window_(window), scriptTimer_(scriptTimer) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+EventGate::~EventGate() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void EventGate::RunStarted() { ++runDepth_; }
+
+void EventGate::RunEnded() {
+    if (--runDepth_ == 0 && !held_.empty()) ScheduleReplay();
+}
+
+EventGate::Request EventGate::Poll() {
+    struct Polling {
+        bool& flag;
+        explicit Polling(bool& f) : flag(f) { flag = true; }
+        ~Polling() { flag = false; }
+    } polling(polling_);
+    seen_ = Request::None;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return std::exchange(seen_, Request::None);
+}
+
+void EventGate::DropHeld() { held_.clear(); }
+
+bool EventGate::IsMainWindow(const QObject* receiver) const {
+    return window_ && (receiver == window_ || receiver == window_->windowHandle());
+}
+
+EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e) const {
+    switch (e->type()) {
+    case QEvent::Timer:
+        // A tick of the script's timer would run the timer section: none may run during a run.
+        return receiver == scriptTimer_ ? Action::Drop : Action::Pass;
+    case QEvent::KeyPress:
+        if (IsInterruptKey(*static_cast<const QKeyEvent*>(e))) return Action::Interrupt;
+        break;
+    case QEvent::Close:
+        if (IsMainWindow(receiver)) return Action::Close;
+        break;
+    case QEvent::DragEnter: case QEvent::DragMove: case QEvent::DragLeave: case QEvent::Drop:
+        return Action::Drop;  // their data lives only as long as the drag: a busy window refuses it
+    case QEvent::UpdateRequest:
+        return Action::Hold;  // only "pause" and "buffer" show the screen while a script runs
+    default:
+        break;
+    }
+    if (e->isInputEvent()) return Action::Hold;
+    if (receiver->isWindowType() && HeldAtWindow(e->type())) return Action::Hold;
+    return Action::Pass;
+}
+
+bool EventGate::Sort(QObject* receiver, QEvent* e) {
+    switch (DuringRun(receiver, e)) {
+    case Action::Pass: return false;
+    case Action::Hold: Hold(receiver, e); return true;
+    case Action::Drop: return true;
+    case Action::Interrupt:
+        ForgetChordStart();
+        Note(Request::Interrupt);
+        return true;
+    case Action::Close:
+        e->ignore();  // the window stays open until the script has been abandoned
+        Note(Request::Close);
+        return true;
+    }
+    return false;
+}
+
+// Once a run is over, new input waits behind the held input so that everything is handled in
+// order of arrival.
+bool EventGate::MustQueueBehind(const QObject* receiver, const QEvent* e) const {
+    return e->isInputEvent() || (e->type() == QEvent::Close && receiver->isWindowType());
+}
+
+bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
+    if (polling_) return Sort(receiver, e);
+    if (runDepth_ > 0 || held_.empty()) return false;
+    // The replayed event itself, and what it becomes on its way to a widget, go through.
+    if (replayLevel_ >= 0 && LoopLevel() == replayLevel_) return false;
+    if (!MustQueueBehind(receiver, e)) return false;
+    Hold(receiver, e);
+    return true;
+}
+
+void EventGate::Hold(QObject* receiver, const QEvent* e) {
+    held_.push_back({receiver, std::unique_ptr<QEvent>(e->clone())});
+}
+
+void EventGate::Note(Request r) {
+    if (seen_ != Request::Close) seen_ = r;
+}
+
+// The Ctrl press that began Ctrl+C belongs to the interrupt, not to the script.
+void EventGate::ForgetChordStart() {
+    while (!held_.empty()) {
+        const QEvent* last = held_.back().event.get();
+        if (last->type() != QEvent::KeyPress || static_cast<const QKeyEvent*>(last)->key() != Qt::Key_Control) break;
+        held_.pop_back();
+    }
+}
+
+void EventGate::ScheduleReplay() {
+    if (replayScheduled_) return;
+    replayScheduled_ = true;
+    QCoreApplication::postEvent(this, new QEvent(ReplayEvent));
+}
+
+bool EventGate::event(QEvent* e) {
+    if (e->type() != ReplayEvent) return QObject::event(e);
+    replayScheduled_ = false;
+    ReplayOne();
+    return true;
+}
+
+void EventGate::ReplayOne() {
+    if (runDepth_ > 0 || held_.empty()) return;  // the end of the run schedules the replay again
+    HeldEvent next = std::move(held_.front());
+    held_.pop_front();
+    // Scheduled before the delivery, which may open a dialog whose own loop must go on replaying.
+    if (!held_.empty()) ScheduleReplay();
+    if (!next.receiver) return;
+    const int outer = std::exchange(replayLevel_, LoopLevel());
+    QCoreApplication::sendEvent(next.receiver, next.event.get());
+    replayLevel_ = outer;
+}

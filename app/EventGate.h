@@ -1,0 +1,63 @@
+// While a script runs the window handles no event. This application-wide filter holds back what the
+// window system sends while the running script looks for an interrupt, and replays it afterwards,
+// one event at a time, in order of arrival.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <memory>
+
+class QKeyEvent;
+class QWidget;
+
+// Ctrl+C and Ctrl+Break: the keys that interrupt a running script.
+bool IsInterruptKey(const QKeyEvent& key);
+
+class EventGate : public QObject {
+public:
+    // What a poll found that the running script must act on.
+    enum class Request { None, Interrupt, Close };
+
+    // `window` is the main window; ticks of `scriptTimer` that fall inside a run are dropped.
+    EventGate(QWidget* window, QObject* scriptTimer);
+    ~EventGate() override;
+
+    void RunStarted();
+    void RunEnded();
+    // Lets the platform deliver what it has queued, holding back input, window requests and
+    // repaints; reports Ctrl+C or Ctrl+Break, and a request to close the main window.
+    Request Poll();
+    // Forgets every held event: the program is closing.
+    void DropHeld();
+    std::size_t HeldCount() const { return held_.size(); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    enum class Action { Pass, Hold, Drop, Interrupt, Close };
+    Action DuringRun(const QObject* receiver, const QEvent* e) const;
+    bool Sort(QObject* receiver, QEvent* e);
+    bool MustQueueBehind(const QObject* receiver, const QEvent* e) const;
+    bool IsMainWindow(const QObject* receiver) const;
+    void Hold(QObject* receiver, const QEvent* e);
+    void Note(Request r);
+    void ForgetChordStart();
+    void ScheduleReplay();
+    void ReplayOne();
+
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    QPointer<QWidget> window_;
+    const QObject* scriptTimer_;
+    std::deque<HeldEvent> held_;
+    Request seen_ = Request::None;
+    int runDepth_ = 0;
+    bool polling_ = false;
+    bool replayScheduled_ = false;
+    int replayLevel_ = -1;  // event-loop level of the replay being delivered, -1 when none
+};

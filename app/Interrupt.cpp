@@ -1,0 +1,114 @@
+// The interrupt: a watchdog raises Attention while a script runs; the running script then lets
+// the event gate look at the window's events and throws ScriptInterrupted when it must stop.
+#include "app/Interrupt.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "Unit5.h"
+#include "app/CloseSignals.h"
+#include "app/EditorLine.h"
+#include "app/ErrorBox.h"
+#include "app/EventGate.h"
+#include "app/TForm1.h"
+#include "app/Watchdog.h"
+#include "interpreter/Runner.h"
+
+namespace {
+// Often enough to stop a script within 0.2 s, seldom enough to cost nothing measurable.
+constexpr std::chrono::milliseconds PollPeriod{50};
+
+InterruptControl* active = nullptr;
+
+// The line that ran last: the decoded line the runner last read, found in the script.
+int LastRunLine() {
+    const int32_t i = Script.IndexOf(CurrentParsed);
+    if (i >= 0) return i;
+    return std::clamp(NextLine - 1, 0, std::max(0, Script.Count() - 1));
+}
+}  // namespace
+
+void InterruptControl::LookForInterrupt() {
+    Attention.store(false, std::memory_order_relaxed);
+    if (active && active->depth_ > 0) active->Poll();
+}
+
+InterruptControl::InterruptControl(TForm1& form)
+    : form_(form), gate_(std::make_unique<EventGate>(&form, form.Timer1)),
+      watchdog_(std::make_unique<Watchdog>(PollPeriod)) {
+    if (CloseSignalFd() >= 0) {
+        signals_ = std::make_unique<QSocketNotifier>(CloseSignalFd(), QSocketNotifier::Read);
+        QObject::connect(signals_.get(), &QSocketNotifier::activated, [this] { SignalArrived(); });
+    }
+    AttentionHandler = LookForInterrupt;
+    OnScriptInterrupted = [this] { Interrupted(); };
+    OnErrorShown = [this] { ErrorShown(); };
+    active = this;
+}
+
+InterruptControl::~InterruptControl() {
+    if (active != this) return;
+    active = nullptr;
+    AttentionHandler = nullptr;
+    OnScriptInterrupted = nullptr;
+    OnErrorShown = nullptr;
+}
+
+void InterruptControl::RunStarted() {
+    if (depth_++ > 0) return;
+    failed_ = false;
+    gate_->RunStarted();
+    watchdog_->Arm();
+}
+
+void InterruptControl::RunEnded(bool failed) {
+    if (failed) {
+        stoppedLine_ = LastRunLine();
+        failed_ = true;
+    }
+    if (--depth_ > 0) return;
+    watchdog_->Disarm();
+    gate_->RunEnded();
+}
+
+void InterruptControl::Poll() {
+    EventGate::Request request = gate_->Poll();
+    if (TakeCloseSignal()) request = EventGate::Request::Close;
+    if (request == EventGate::Request::None) return;
+    closeAfter_ = closeAfter_ || request == EventGate::Request::Close;
+    throw ScriptInterrupted{};
+}
+
+void InterruptControl::Interrupted() {
+    failed_ = false;
+    form_.ReturnToEditor();
+    ShowScriptLine(*form_.Fonte, stoppedLine_, false);
+    if (std::exchange(closeAfter_, false)) CloseProgram();
+}
+
+void InterruptControl::ErrorShown() {
+    if (std::exchange(failed_, false)) ShowScriptLine(*form_.Fonte, stoppedLine_, true);
+}
+
+void InterruptControl::SignalArrived() {
+    if (depth_ > 0) return;  // the running script sees the signal when it polls
+    if (TakeCloseSignal()) CloseProgram();
+}
+
+// Closes every window, a dialog or an error box included, so that the event loop ends and the
+// main window's shutdown writes "fonte.txt".
+void InterruptControl::CloseProgram() {
+    gate_->DropHeld();
+    QApplication::closeAllWindows();
+}
+
+ScriptRun::ScriptRun() : control_(active), exceptions_(std::uncaught_exceptions()) {
+    if (control_) control_->RunStarted();
+}
+
+ScriptRun::~ScriptRun() {
+    if (control_) control_->RunEnded(std::uncaught_exceptions() > exceptions_);
+}
