@@ -10,6 +10,7 @@ E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_KELVO_PID=""
 E2E_WINDOW=""
+E2E_APP=""
 E2E_SHOT=""
 # Absolute position and size of the main window's client area, refreshed by e2e_geometry.
 CX=0 CY=0 CW=0 CH=0
@@ -34,7 +35,10 @@ e2e_diagnose() {
         echo "--- program output (last 40 lines)"
         tail -n 40 "$E2E_DIR/kelvo.log"
     fi
-    if [ -n "$E2E_XVFB_PID" ] && [ -n "${DISPLAY:-}" ]; then
+    if [ -n "$E2E_XVFB_PID" ] && ! e2e_alive "$E2E_XVFB_PID"; then
+        echo "--- Xvfb has ended; its output:"
+        cat "$E2E_DIR/xvfb.log"
+    elif [ -n "$E2E_XVFB_PID" ] && [ -n "${DISPLAY:-}" ]; then
         echo "--- windows"
         xdotool search --name '.' 2>/dev/null | while read -r w; do
             echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
@@ -85,33 +89,52 @@ e2e_setup() {
     export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
     unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$E2E_DIR/display" \
+    # -noreset: without it the server resets when its last client leaves, and a client connecting
+    # during that reset is refused.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_for 30 grep -q '[0-9]' "$E2E_DIR/display" ||
         e2e_fail "Xvfb did not report a display: $(cat "$E2E_DIR/xvfb.log")"
-    export DISPLAY=":$(tr -dc 0-9 <"$E2E_DIR/display")"
+    DISPLAY=":$(tr -dc 0-9 <"$E2E_DIR/display")"
+    export DISPLAY
     e2e_wait_for 30 xdpyinfo >/dev/null 2>&1 || e2e_fail "display $DISPLAY does not answer"
 
-    openbox >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
-    e2e_wait_for 30 e2e_wm_ready || e2e_fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+    e2e_start_wm || e2e_start_wm || e2e_start_wm || e2e_fail "openbox cannot open $DISPLAY: $(cat "$E2E_DIR/openbox.log")"
     e2e_log "X server on $DISPLAY with openbox"
 }
 
-e2e_wm_ready() {
-    e2e_alive "$E2E_WM_PID" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+# Starts openbox and waits until it has taken the screen; fails if it ended at once.
+e2e_start_wm() {
+    openbox >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_wait_for 30 e2e_wm_settled
+    if ! e2e_alive "$E2E_WM_PID"; then
+        e2e_log "openbox ended at once: $(cat "$E2E_DIR/openbox.log")"
+        wait "$E2E_WM_PID"
+        E2E_WM_PID=""
+        return 1
+    fi
+    e2e_wm_ready || e2e_fail "openbox runs but has not taken the screen"
 }
 
-# e2e_start_kelvo BINARY FONTE_TEXT: copies the program into a folder of its own with "fonte.txt"
-# holding FONTE_TEXT (bytes as given), starts it there and waits for its main window.
+e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+e2e_wm_settled() { ! e2e_alive "$E2E_WM_PID" || e2e_wm_ready; }
+
+# e2e_start_kelvo BINARY FONTE_TEXT [FILE...]: copies the program into a new folder of its own with
+# "fonte.txt" holding FONTE_TEXT (bytes as given) and the FILEs, starts it there (its working folder)
+# and waits for its main window.
+E2E_STARTS=0
 e2e_start_kelvo() {
-    local binary=$1
+    local binary=$1 text=$2
+    shift 2
     [ -x "$binary" ] || e2e_fail "no program at '$binary'"
-    E2E_APP="$E2E_DIR/app"
+    E2E_STARTS=$((E2E_STARTS + 1))
+    E2E_APP="$E2E_DIR/app$E2E_STARTS"
     mkdir -p "$E2E_APP"
     cp "$binary" "$E2E_APP/kelvo"
-    printf '%s' "$2" >"$E2E_APP/fonte.txt"
+    printf '%s' "$text" >"$E2E_APP/fonte.txt"
+    [ $# -eq 0 ] || cp "$@" "$E2E_APP/" || e2e_fail "cannot copy $* beside the program"
     (cd "$E2E_APP" && exec ./kelvo) >"$E2E_DIR/kelvo.log" 2>&1 &
     E2E_KELVO_PID=$!
     e2e_wait_for 60 e2e_find_window || e2e_fail "the main window did not appear"
@@ -142,27 +165,56 @@ e2e_has_focus() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WINDOW" ]; 
 e2e_caption() { xdotool getwindowname "$E2E_WINDOW"; }
 
 e2e_geometry() {
-    local info
+    local line value info
     info=$(xwininfo -id "$E2E_WINDOW") || e2e_fail "xwininfo cannot read the main window"
-    CX=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    CY=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    CW=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    CH=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    while IFS= read -r line; do
+        value=${line##*:}
+        value=${value// /}
+        case $line in
+            *"Absolute upper-left X:"*) CX=$value ;;
+            *"Absolute upper-left Y:"*) CY=$value ;;
+            *"Width:"*) CW=$value ;;
+            *"Height:"*) CH=$value ;;
+        esac
+    done <<<"$info"
 }
 
 # e2e_click X Y [BUTTON]: a press and release at client coordinates (1 left, 2 middle, 3 right).
 e2e_click() {
     e2e_geometry
-    xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click "${3:-1}" || e2e_fail "xdotool click failed"
+    e2e_move_pointer $((CX + $1)) $((CY + $2))
+    xdotool click "${3:-1}" || e2e_fail "xdotool click failed"
 }
 
+# e2e_move_pointer X Y: moves the pointer to display coordinates and waits until it is there.
+# (Not "mousemove --sync": that waits for a motion that never comes when the pointer is there already.)
+e2e_move_pointer() {
+    xdotool mousemove "$1" "$2" || e2e_fail "xdotool mousemove failed"
+    e2e_wait_for 10 e2e_pointer_at "$1" "$2" || e2e_fail "the pointer does not move to $1,$2"
+}
+e2e_pointer_at() { [[ "$(xdotool getmouselocation 2>/dev/null)" == "x:$1 y:$2 "* ]]; }
+
 # Moves the pointer off the window, so that no control shows a hover highlight.
-e2e_park_pointer() { xdotool mousemove --sync 0 0 || e2e_fail "xdotool mousemove failed"; }
+e2e_park_pointer() { e2e_move_pointer 0 0; }
+
+# The run/stop button sits at the right of the strip below the screen; its caption is hard to read
+# from pixels, so callers check what the script draws instead.
+RUN_BUTTON_X=455 RUN_BUTTON_Y=332 RUN_BUTTON_W=51 RUN_BUTTON_H=16
+e2e_press_run() {
+    e2e_click $((RUN_BUTTON_X + RUN_BUTTON_W / 2)) $((RUN_BUTTON_Y + RUN_BUTTON_H / 2))
+    e2e_park_pointer
+}
 
 # e2e_key KEY...: key presses (xdotool key names) into the focused main window.
 e2e_key() {
     e2e_has_focus || e2e_focus
     xdotool key --delay 30 "$@" || e2e_fail "xdotool key failed"
+}
+
+# e2e_type TEXT: types TEXT into the focused main window.
+e2e_type() {
+    e2e_has_focus || e2e_focus
+    xdotool type --delay 30 "$1" || e2e_fail "xdotool type failed"
 }
 
 # Takes a screenshot of the whole display into $E2E_SHOT.
@@ -187,11 +239,17 @@ e2e_region() {
 e2e_pixels_are() {
     E2E_MISMATCH=""
     e2e_shot
-    local got
-    while [ $# -ge 3 ]; do
-        got=$(e2e_pixel "$1" "$2")
-        [ "$got" = "$3" ] || E2E_MISMATCH+=" ($1,$2) is $got, not $3;"
-        shift 3
+    local format="" got=() i=0
+    local args=("$@")
+    for ((i = 0; i + 2 < ${#args[@]}; i += 3)); do
+        format+="%[hex:p{$((CX + args[i])),$((CY + args[i + 1]))}] "
+    done
+    # One decode of the screenshot for all the pixels.
+    read -r -a got < <(convert "$E2E_SHOT" -format "$format" info: 2>/dev/null)
+    for ((i = 0; i + 2 < ${#args[@]}; i += 3)); do
+        local colour=${got[i / 3]:-none}
+        colour=${colour:0:6}
+        [ "$colour" = "${args[i + 2]}" ] || E2E_MISMATCH+=" (${args[i]},${args[i + 1]}) is $colour, not ${args[i + 2]};"
     done
     [ -z "$E2E_MISMATCH" ]
 }
