@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "app/ErrorBox.h"
+#include "app/Icon.h"
 #include "app/Interrupt.h"
 #include "app/ScriptFile.h"
+#include "app/ScriptHighlighter.h"
 #include "events/KeyCodes.h"
 #include "events/Sections.h"
 #include "graphics/ScreenCommands.h"
@@ -56,7 +58,9 @@ TForm1::TForm1() {
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
+    setWindowIcon(KelvoIcon());
     BuildControls();
+    new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
     ConnectHandlers();
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);

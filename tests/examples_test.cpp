@@ -251,13 +251,13 @@ TEST_F(ExamplesTest, StarsDriftLeftAndComeBackOnTheRight) {
     // Every star register holds y * 1024 + x; its row gives its speed and so its picture.
     Scene want(0);
     std::set<int32_t> places;
-    for (int r = 60; r <= 89; ++r) {
+    for (int r = 50; r <= 97; ++r) {
         const int x = Registers[r] % 1024, y = Registers[r] / 1024;
         ASSERT_TRUE(x >= 0 && x < 512 && y >= 0 && y < 320) << "star " << r << " at " << x << ", " << y;
         want.Keyed("star" + std::to_string(y % 3 + 1), x, y);
         places.insert(Registers[r]);
     }
-    EXPECT_GT(places.size(), 25u) << "scattered at random";
+    EXPECT_GT(places.size(), 40u) << "scattered at random";
     EXPECT_TRUE(SameImage(Screen, want.image));
 }
 

@@ -1,0 +1,28 @@
+// Colouring of the script editor, for the eye only: command words, "end", labels and jump targets,
+// handler labels, comments, register references and picture names. The colours live in the
+// editor's layout, never in the text, so what is read, run and saved stays exactly the same.
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <vector>
+
+class ScriptHighlighter : public QSyntaxHighlighter {
+public:
+    enum Kind { Comment, Label, HandlerLabel, CommandWord, EndWord, JumpTarget, RegisterRef, PictureName, KindCount };
+    struct Span {
+        int start, length;
+        Kind kind;
+        bool operator==(const Span&) const = default;
+    };
+
+    explicit ScriptHighlighter(QTextDocument* document);
+    // The coloured stretches of one editor line, found the way the interpreter reads the line.
+    static std::vector<Span> Classify(const QString& line);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    QTextCharFormat formats_[KindCount];
+};
