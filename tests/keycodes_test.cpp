@@ -33,6 +33,7 @@ std::vector<KeyCase> KeyTable() {
         {Qt::Key_PageUp, false, 33}, {Qt::Key_PageDown, false, 34},
         // Modifier keys pressed on their own.
         {Qt::Key_Shift, false, 16}, {Qt::Key_Control, false, 17}, {Qt::Key_Alt, false, 18},
+        {Qt::Key_Super_L, false, 91}, {Qt::Key_Super_R, false, 92},
         // The keypad's operators, its Enter, and its editing keys with Num Lock off.
         {Qt::Key_Asterisk, true, 106}, {Qt::Key_Plus, true, 107}, {Qt::Key_Comma, true, 108},
         {Qt::Key_Minus, true, 109}, {Qt::Key_Period, true, 110}, {Qt::Key_Slash, true, 111},
