@@ -22,8 +22,14 @@ void RunScript(std::string_view script) {
 
 void FormTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    ResetModuleState();
     TForm1::ExecutableFolder = dir.path();
+    OpenWindow();
+}
+
+void FormTest::CloseWindow() { form.reset(); }
+
+void FormTest::OpenWindow() {
+    ResetModuleState();
     form = std::make_unique<TForm1>();
     form->show();
 }

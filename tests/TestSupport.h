@@ -26,6 +26,10 @@ protected:
     void Run(const QString& script);
     void WriteAutosave(const QByteArray& bytes);
     QByteArray ReadAutosave() const;
+    // A restart of the program: closing the window writes "fonte.txt"; opening one starts from a
+    // fresh module state, as a new process would.
+    void CloseWindow();
+    void OpenWindow();
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 };
