@@ -64,6 +64,30 @@ TEST_F(RunControl, EmptyEditorOnlyTurnsTheButton) {
     }
 }
 
+// The interpreter reads the editor's own text: an empty last line is not counted.
+TEST_F(RunControl, LineCountOfTheEditorsText) {
+    const struct {
+        const char* text;
+        int count;
+        const char* last;  // the last counted line
+    } cases[] = {{"", 0, ""}, {"\n", 1, ""}, {"a", 1, "a"}, {"a\n", 1, "a"}, {"a\n\n", 2, ""}, {"\n\nb", 3, "b"}};
+    for (const auto& c : cases) {
+        form->Fonte->setPlainText(c.text);
+        form->SyncScript();
+        EXPECT_EQ(Script.Count(), c.count) << '"' << c.text << '"';
+        EXPECT_EQ(Script.Line(c.count - 1), c.last) << '"' << c.text << '"';
+        EXPECT_EQ(Script.Line(c.count), "");
+    }
+    // Typing into the editor reaches the interpreter too.
+    form->Fonte->setPlainText("a");
+    form->SyncScript();
+    form->Fonte->moveCursor(QTextCursor::End);
+    form->Fonte->insertPlainText("\nlet #10 3");
+    form->SyncScript();
+    EXPECT_EQ(Script.Count(), 2);
+    EXPECT_EQ(Script.Line(1), "let #10 3");
+}
+
 TEST_F(RunControl, LineBreaksOnlyHideTheEditorAndEndAtOnce) {
     Run("\n\n\n");
     EXPECT_FALSE(EditorShown());
