@@ -55,6 +55,7 @@ EventGate::Request EventGate::Poll() {
         ~Polling() { flag = false; }
     } polling(polling_);
     seen_ = Request::None;
+    TakeHeldRequests();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return std::exchange(seen_, Request::None);
 }
@@ -80,6 +81,8 @@ EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e)
         return Action::Drop;  // their data lives only as long as the drag: a busy window refuses it
     case QEvent::UpdateRequest:
         return Action::Hold;  // only "pause" and "buffer" show the screen while a script runs
+    case QEvent::ShortcutOverride:
+        return Action::Pass;  // a question that the key press after it answers
     default:
         break;
     }
@@ -94,7 +97,7 @@ bool EventGate::Sort(QObject* receiver, QEvent* e) {
     case Action::Hold: Hold(receiver, e); return true;
     case Action::Drop: return true;
     case Action::Interrupt:
-        ForgetChordStart();
+        ForgetChordStart(held_.size());
         Note(Request::Interrupt);
         return true;
     case Action::Close:
@@ -108,7 +111,15 @@ bool EventGate::Sort(QObject* receiver, QEvent* e) {
 // Once a run is over, new input waits behind the held input so that everything is handled in
 // order of arrival.
 bool EventGate::MustQueueBehind(const QObject* receiver, const QEvent* e) const {
-    return e->isInputEvent() || (e->type() == QEvent::Close && receiver->isWindowType());
+    if (e->type() == QEvent::ShortcutOverride) return false;
+    return e->isInputEvent() || (e->type() == QEvent::Close && receiver && receiver->isWindowType());
+}
+
+// Held repaints and window changes do not make new input wait.
+bool EventGate::HoldsInput() const {
+    for (const HeldEvent& h : held_)
+        if (MustQueueBehind(h.receiver, h.event.get())) return true;
+    return false;
 }
 
 bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
@@ -116,7 +127,7 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
     if (runDepth_ > 0 || held_.empty()) return false;
     // The replayed event itself, and what it becomes on its way to a widget, go through.
     if (replayLevel_ >= 0 && LoopLevel() == replayLevel_) return false;
-    if (!MustQueueBehind(receiver, e)) return false;
+    if (!MustQueueBehind(receiver, e) || !HoldsInput()) return false;
     Hold(receiver, e);
     return true;
 }
@@ -129,12 +140,40 @@ void EventGate::Note(Request r) {
     if (seen_ != Request::Close) seen_ = r;
 }
 
-// The Ctrl press that began Ctrl+C belongs to the interrupt, not to the script.
-void EventGate::ForgetChordStart() {
-    while (!held_.empty()) {
-        const QEvent* last = held_.back().event.get();
-        if (last->type() != QEvent::KeyPress || static_cast<const QKeyEvent*>(last)->key() != Qt::Key_Control) break;
-        held_.pop_back();
+namespace {
+bool IsControlPress(const QEvent* e) {
+    return e->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Control;
+}
+}  // namespace
+
+// The Ctrl presses that began Ctrl+C belong to the interrupt, not to the script: those held just
+// before position `end`, back to the previous other input. Returns how many were forgotten.
+std::size_t EventGate::ForgetChordStart(std::size_t end) {
+    std::size_t forgotten = 0;
+    for (std::size_t i = end; i-- > 0;) {
+        const QEvent* e = held_[i].event.get();
+        if (!e->isInputEvent()) continue;
+        if (!IsControlPress(e)) break;
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        ++forgotten;
+    }
+    return forgotten;
+}
+
+// A run that a replayed event started is stopped by an interrupt or a close request that waits
+// behind that event.
+void EventGate::TakeHeldRequests() {
+    for (std::size_t i = 0; i < held_.size();) {
+        const QEvent* e = held_[i].event.get();
+        const bool interrupt = e->type() == QEvent::KeyPress && IsInterruptKey(*static_cast<const QKeyEvent*>(e));
+        const bool close = e->type() == QEvent::Close && IsMainWindow(held_[i].receiver);
+        if (!interrupt && !close) {
+            ++i;
+            continue;
+        }
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (interrupt) i -= ForgetChordStart(i);
+        Note(interrupt ? Request::Interrupt : Request::Close);
     }
 }
 

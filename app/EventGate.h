@@ -41,10 +41,12 @@ private:
     Action DuringRun(const QObject* receiver, const QEvent* e) const;
     bool Sort(QObject* receiver, QEvent* e);
     bool MustQueueBehind(const QObject* receiver, const QEvent* e) const;
+    bool HoldsInput() const;
     bool IsMainWindow(const QObject* receiver) const;
     void Hold(QObject* receiver, const QEvent* e);
     void Note(Request r);
-    void ForgetChordStart();
+    std::size_t ForgetChordStart(std::size_t end);
+    void TakeHeldRequests();
     void ScheduleReplay();
     void ReplayOne();
 

@@ -60,6 +60,7 @@ InterruptControl::~InterruptControl() {
 void InterruptControl::RunStarted() {
     if (depth_++ > 0) return;
     failed_ = false;
+    Attention.store(false, std::memory_order_relaxed);  // a raise left over from an earlier run
     gate_->RunStarted();
     watchdog_->Arm();
 }

@@ -1,0 +1,127 @@
+// Ctrl+C and Ctrl+Break stop a running script wherever it runs: in a loop, in a long "pause", in a
+// handler section, in a resumed main program. The window then shows the editor as the stop branch
+// of "run" does, with the cursor on the line where the script stopped; nothing is rolled back.
+#include <QTest>
+#include <cstdio>
+
+#include "BoxCatcher.h"
+#include "InterruptSupport.h"
+#include "TestSupport.h"
+
+namespace {
+class InterruptRun : public FormTest {
+protected:
+    // Presses "run" and returns how long the press took, in milliseconds.
+    qint64 TimedRun(const QString& script) {
+        Deadline deadline("an interrupted run", 30);
+        QElapsedTimer clock;
+        clock.start();
+        Run(script);
+        return clock.elapsed();
+    }
+    int CursorLine() const { return form->Fonte->textCursor().blockNumber(); }
+    void ExpectBackInTheEditor(const QString& script) {
+        EXPECT_EQ(form->Rodar->text(), "run");
+        EXPECT_TRUE(form->Fonte->isVisible());
+        EXPECT_EQ(form->Fonte->toPlainText(), script);
+        EXPECT_TRUE(Running);
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_FALSE(form->Fonte->textCursor().hasSelection());
+    }
+};
+
+TEST_F(InterruptRun, InterruptKeysStopEndlessScriptsAndShowWhereTheyStopped) {
+    const struct {
+        const char* what;
+        QString script;
+        int key;
+        bool throughWindowSystem;  // posted to the platform window instead of the widget
+        int firstLine, lastLine;   // where the cursor may be
+    } cases[] = {
+        {"Ctrl+C in a jump loop", ":a\ngoto a\n", Qt::Key_C, false, 0, 1},
+        {"Ctrl+C from the window system", ":a\ngoto a\n", Qt::Key_C, true, 0, 1},
+        {"Ctrl+Break in a counting loop", "let 1 0\n:a\nadd #1 1\ngoto a\n", Qt::Key_Pause, false, 1, 3},
+        {"Ctrl+C in a long pause", "cls 255\npause 100000\nend\n", Qt::Key_C, false, 1, 1},
+        {"Ctrl+C in a loop of pauses", ":top\npause 1\nlet 2 2\ngoto top", Qt::Key_C, true, 0, 3},
+        {"Ctrl+C in a loop that calls the command table", ":a\nvar #7 seven\ncls #7\ngoto a", Qt::Key_C, false, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxCatcher catcher;
+        Registers[1] = 0;
+        QObject* receiver = c.throughWindowSystem ? static_cast<QObject*>(form->windowHandle()) : form.get();
+        ASSERT_NE(receiver, nullptr);
+        PostKey(receiver, c.key, Qt::ControlModifier);
+        const qint64 ms = TimedRun(c.script);
+        std::printf("[ timing ] %-45s stopped after %lld ms\n", c.what, static_cast<long long>(ms));
+        EXPECT_LT(ms, 1000);
+        ExpectBackInTheEditor(c.script);
+        EXPECT_GE(CursorLine(), c.firstLine);
+        EXPECT_LE(CursorLine(), c.lastLine);
+        EXPECT_TRUE(catcher.boxes.empty());
+        HandleEventsFor(50);
+        EXPECT_EQ(form->Rodar->text(), "run");  // the released keys ran nothing
+    }
+}
+
+TEST_F(InterruptRun, NothingIsRolledBack) {
+    BoxCatcher catcher;
+    PostCtrlC(form.get());
+    Run("let 1 0\nvar #5 count\ncls 255\nbuffer on\n:a\nadd count 1\ngoto a\n");
+    EXPECT_GT(Registers[5], 0);
+    EXPECT_EQ(RegisterNames[5], "COUNT");
+    EXPECT_TRUE(BufferMode);  // the run was abandoned in buffer mode, which stays on
+    EXPECT_EQ(Screen.At(10, 10), PixelFromColour(255));
+    EXPECT_TRUE(catcher.boxes.empty());
+}
+
+// A handler section that resumes an endless main program, and one stuck in a long pause.
+TEST_F(InterruptRun, InterruptsReachSectionsAndResumedPrograms) {
+    const struct {
+        const char* what;
+        QString script;
+        int firstLine, lastLine;
+    } cases[] = {
+        {"a resumed main program", "kpress on\nstop\n:a\nadd #1 1\ngoto a\n@keypr\nend", 2, 4},
+        {"a section in a pause", "kpress on\nend\n@keypr\nlet 3 3\npause 100000\nend", 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxCatcher catcher;
+        Run(c.script);
+        ASSERT_EQ(form->Rodar->text(), "stop");
+        ASSERT_FALSE(form->Fonte->isVisible());
+        PostCtrlC(form.get());
+        {
+            Deadline deadline(c.what, 30);
+            QTest::keyClick(form.get(), Qt::Key_K);  // runs the key section, then resumes
+        }
+        EXPECT_EQ(Registers[2], 'K');
+        ExpectBackInTheEditor(c.script);
+        EXPECT_GE(CursorLine(), c.firstLine);
+        EXPECT_LE(CursorLine(), c.lastLine);
+        EXPECT_TRUE(catcher.boxes.empty());
+        HandleEventsFor(50);  // the keys released after the interrupt are replayed
+    }
+}
+
+// Escape is a key like any other: it reaches the script, after the run.
+TEST_F(InterruptRun, EscapeIsAnOrdinaryKeyForScripts) {
+    PostKey(form.get(), Qt::Key_Escape);
+    Run("kpress on\nlet #10 0\npause 200\nlet #10 1\nend\n@keypr\nlet #11 #10\nend");
+    EXPECT_EQ(Registers[10], 1);  // the main program ran to its end
+    EXPECT_EQ(form->Rodar->text(), "stop");
+    EXPECT_TRUE(QTest::qWaitFor([] { return Registers[2] == 27; }));
+    EXPECT_EQ(Registers[11], 1);  // the key section ran after the run
+}
+
+// Outside a run, Ctrl+C is an ordinary key press too.
+TEST_F(InterruptRun, CtrlCBetweenRunsReachesTheKeySection) {
+    Run("kpress on\nend\n@keypr\nadd #12 1\nend");
+    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    QCoreApplication::sendEvent(form.get(), &ctrlC);
+    EXPECT_EQ(Registers[2], 'C');
+    EXPECT_EQ(Registers[12], 1);
+    EXPECT_EQ(form->Rodar->text(), "stop");
+}
+}  // namespace
