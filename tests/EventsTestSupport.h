@@ -2,10 +2,34 @@
 // side of Qt (the QWindow), so that focus, the implicit mouse grab and key routing all apply.
 #pragma once
 
+#include <QStringList>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "TestSupport.h"
+#include "app/ErrorBox.h"
+
+// Stands in for the error box while it lives: notes each text, runs `whileShown` (with the box
+// counted as shown), and returns at once instead of waiting for a user.
+class QuietErrorBox {
+public:
+    QuietErrorBox() : saved_(PresentErrorBox) {
+        PresentErrorBox = [this](const QString&, const QString& text) {
+            texts << text;
+            if (whileShown) whileShown();
+        };
+    }
+    ~QuietErrorBox() { PresentErrorBox = saved_; }
+    QuietErrorBox(const QuietErrorBox&) = delete;
+    QuietErrorBox& operator=(const QuietErrorBox&) = delete;
+
+    QStringList texts;
+    std::function<void()> whileShown;
+
+private:
+    std::function<void(const QString&, const QString&)> saved_;
+};
 
 class EventsTest : public FormTest {
 protected:
@@ -40,6 +64,8 @@ protected:
         QTest::mouseMove(Window(), p);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Window(), key, modifiers); }
+
+    QuietErrorBox errorBox;
 
 private:
     QPoint lastPos_;

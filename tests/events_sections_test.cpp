@@ -85,3 +85,24 @@ TEST_F(SectionTest, AMoveSectionEndingAtEndRestoresNextLine) {
     EXPECT_FALSE(Running) << "a move never resumes";
     EXPECT_EQ(Registers[40], 1);
 }
+
+TEST_F(SectionTest, AnErrorAbandonsTheWholePressWhereTheFailingLineLeftNextLine) {
+    Run("mouse on on\nstop\nlet #40 2\nend\n"
+        "@btlft\nadd #41 1\ndiv #41 0\nadd #41 1\nend\n"
+        "@btrgt\nadd #42 1\nend\n");
+    Press(Qt::LeftButton, {1, 1});
+    Press(Qt::RightButton, {1, 1});  // the left section fails again: no right section, no resumption
+    Release(Qt::RightButton, {1, 1});
+    Release(Qt::LeftButton, {1, 1});
+    EXPECT_EQ(errorBox.texts, QStringList({"Division by zero.", "Division by zero."}));
+    EXPECT_EQ(Registers[41], 2);
+    EXPECT_EQ(Registers[42], 0);
+    EXPECT_EQ(NextLine, 7) << "after the failing line; the saved index is not put back";
+    EXPECT_FALSE(Running);
+
+    Click(Qt::RightButton, {1, 1});  // resumes from where the failure left NextLine
+    EXPECT_EQ(Registers[42], 1);
+    EXPECT_EQ(Registers[41], 3);
+    EXPECT_EQ(Registers[40], 0);
+    EXPECT_TRUE(Running);
+}

@@ -3,10 +3,7 @@
 #include "EventsTestSupport.h"
 
 #include <QElapsedTimer>
-#include <QStringList>
 #include <functional>
-
-#include "app/ErrorBox.h"
 
 namespace {
 // The timer section counts its ticks in register 30.
@@ -24,27 +21,7 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 }
 }  // namespace
 
-class TimerTest : public EventsTest {
-protected:
-    void SetUp() override {
-        EventsTest::SetUp();
-        savedPresenter_ = PresentErrorBox;
-        // The box returns at once, after whatever the test wants done while it is up.
-        PresentErrorBox = [this](const QString&, const QString& text) {
-            boxes << text;
-            if (whileBoxShown) whileBoxShown();
-        };
-    }
-    void TearDown() override {
-        PresentErrorBox = savedPresenter_;
-        EventsTest::TearDown();
-    }
-    QStringList boxes;
-    std::function<void()> whileBoxShown;
-
-private:
-    std::function<void(const QString&, const QString&)> savedPresenter_;
-};
+using TimerTest = EventsTest;
 
 TEST_F(TimerTest, TicksRunTheTimerSectionButNeverResumeOrSetRegisters) {
     Run(QString("timer on 20\nlet #40 1\nstop\nlet #40 2\nend\n") + CountingTimerSection);
@@ -159,12 +136,12 @@ TEST_F(TimerTest, AnErrorInTheTimerSectionLeavesTheTimerGoing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mainEnd);
         if (form->Rodar->text() == "stop") form->Rodar->click();
-        boxes.clear();
+        errorBox.texts.clear();
         Registers[30] = 0;
         Run(QString("timer on 20\n") + c.mainEnd + "\nend\n@timer\nadd #30 1\ndiv #31 0\nend\n");
-        ASSERT_TRUE(WaitFor([this] { return boxes.size() >= 2; }, 2000));
-        EXPECT_EQ(boxes.first(), "Division by zero.");
-        EXPECT_EQ(Registers[30], boxes.size()) << "every tick ran the section again from its entry";
+        ASSERT_TRUE(WaitFor([this] { return errorBox.texts.size() >= 2; }, 2000));
+        EXPECT_EQ(errorBox.texts.first(), "Division by zero.");
+        EXPECT_EQ(Registers[30], errorBox.texts.size()) << "every tick ran the section again from its entry";
         EXPECT_EQ(NextLine, 6);
         EXPECT_EQ(Running, c.running);
         EXPECT_TRUE(form->Timer1->isActive());
@@ -178,7 +155,7 @@ TEST_F(TimerTest, WhileTheErrorBoxIsShownNoEventRunsASection) {
     ASSERT_TRUE(WaitFor([] { return Registers[30] >= 1; }, 2000));
     std::array<int32_t, RegisterCount + 1> during{};
     std::array<int32_t, RegisterCount + 1> before{};
-    whileBoxShown = [&] {
+    errorBox.whileShown = [&] {
         before = Registers;
         Move({50, 60});
         Click(Qt::LeftButton, {51, 61});
@@ -188,9 +165,9 @@ TEST_F(TimerTest, WhileTheErrorBoxIsShownNoEventRunsASection) {
         during = Registers;
     };
     Key(Qt::Key_E);
-    ASSERT_EQ(boxes.size(), 1);
+    ASSERT_EQ(errorBox.texts.size(), 1);
     EXPECT_EQ(before, during) << "no section ran and no register changed while the box was up";
-    whileBoxShown = nullptr;
+    errorBox.whileShown = nullptr;
     const int ticks = Registers[30];
     EXPECT_TRUE(WaitFor([&] { return Registers[30] > ticks; }, 2000)) << "ticks run again afterwards";
     Click(Qt::LeftButton, {53, 63});
