@@ -25,8 +25,9 @@ int32_t SlotOf(const Operand& op) {
     return slot >= 1 && slot <= SlotCount ? slot : 0;
 }
 
+// Like every drawing on the screen, this gives a screen without a picture its white one, even when
+// the picture is empty and nothing is drawn.
 void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
-    if (picture.Empty()) return;
     DrawTransparent(DrawingTarget(), static_cast<int16_t>(x), static_cast<int16_t>(y), picture, 0, 0,
                     static_cast<int16_t>(picture.Width), static_cast<int16_t>(picture.Height), Registers[9]);
     TargetChanged();
