@@ -8,6 +8,7 @@
 #include "Unit5.h"
 #include "interpreter/Cp1252.h"
 
+#include <algorithm>
 #include <string_view>
 
 bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
@@ -30,21 +31,29 @@ QString DecodeScript(const QByteArray& bytes) {
 
 namespace {
 // One byte for each character, `lineBreak` for each break; a character outside the code page,
-// a pair of surrogates included, becomes one '?'.
+// a pair of surrogates included, becomes one '?'. Written straight into a buffer sized for the
+// worst case (every character a break): this runs at every press of "run", on scripts of any size.
 template <class Bytes>
 Bytes Encode(const QString& text, std::string_view lineBreak) {
-    Bytes bytes;
-    bytes.reserve(text.size() + text.size() / 16);
     const qsizetype n = text.size();
+    Bytes bytes;
+    bytes.resize(n * static_cast<qsizetype>(lineBreak.size()));
+    char* out = bytes.data();
+    const QChar* in = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (IsLineBreak(c)) {
-            bytes.append(lineBreak.data(), lineBreak.size());
+        const QChar c = in[i];
+        if (c.unicode() < 0x80 && c != u'\n') {
+            *out++ = static_cast<char>(c.unicode());
             continue;
         }
-        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) ++i;
-        bytes.push_back(static_cast<char>(UnicodeToCp1252(c.unicode())));
+        if (IsLineBreak(c)) {
+            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < n && in[i + 1].isLowSurrogate()) ++i;
+        *out++ = static_cast<char>(UnicodeToCp1252(c.unicode()));
     }
+    bytes.resize(out - bytes.data());
     return bytes;
 }
 }  // namespace
@@ -52,6 +61,19 @@ Bytes Encode(const QString& text, std::string_view lineBreak) {
 QByteArray EncodeScript(const QString& text) { return Encode<QByteArray>(text, "\r\n"); }
 
 std::string InterpreterText(const QString& text) { return Encode<std::string>(text, "\n"); }
+
+QByteArray FileBytes(std::string_view interpreterText) {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(interpreterText.size() + interpreterText.size() / 8));
+    for (std::size_t pos = 0; pos <= interpreterText.size();) {
+        std::size_t end = interpreterText.find('\n', pos);
+        if (end == std::string_view::npos) end = interpreterText.size();
+        bytes.append(interpreterText.data() + pos, static_cast<qsizetype>(end - pos));
+        if (end < interpreterText.size()) bytes.append("\r\n", 2);
+        pos = end + 1;
+    }
+    return bytes;
+}
 
 QString ReadScriptFile(const QString& path) {
     QFile file(path);
@@ -65,9 +87,10 @@ QString ReadScriptFile(const QString& path) {
     return DecodeScript(bytes);
 }
 
-void WriteScriptFile(const QString& path, const QString& text) {
+void WriteScriptFile(const QString& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
+
+void WriteScriptBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    const QByteArray bytes = EncodeScript(text);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw ScriptError("Cannot create file " + path.toStdString());
 }

@@ -12,6 +12,9 @@ QString DecodeScript(const QByteArray& bytes);
 QByteArray EncodeScript(const QString& text);
 // Editor text (as QTextDocument::toRawText gives it) to the interpreter's 8-bit lines.
 std::string InterpreterText(const QString& text);
+// The interpreter's text to file bytes: the same bytes as EncodeScript of the editor text it came
+// from, without reading the editor again.
+QByteArray FileBytes(std::string_view interpreterText);
 // Whether a character of the editor's raw text ends a script line.
 bool IsLineBreak(QChar c);
 
@@ -25,3 +28,4 @@ QString ReadScriptFile(const QString& path);
 // Writes through a temporary file renamed over the old one, so that a failed write leaves the old
 // file whole. Throws ScriptError "Cannot create file %s".
 void WriteScriptFile(const QString& path, const QString& text);
+void WriteScriptBytes(const QString& path, const QByteArray& bytes);

@@ -183,12 +183,13 @@ void TForm1::RodarClick() {
         return;
     }
     Rodar->setText("stop");
+    SyncScript();
     // The script is on disk before it can loop; a failure here is reported at close, as usual.
+    // The interpreter's copy, just brought up to date, saves reading the editor a second time.
     try {
-        SaveAutosave();
+        WriteScriptBytes(AutosavePath(), FileBytes(Script.Text()));
     } catch (const ScriptError&) {
     }
-    SyncScript();
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
     Fonte->hide();

@@ -15,6 +15,8 @@ TelaWidget::TelaWidget(QWidget* parent) : QWidget(parent) {
 
 void TelaWidget::paintEvent(QPaintEvent*) {
     if (Screen.Empty()) return;  // no picture yet: the window's background shows through
+    // A picture that covers the control hides the window's background: Qt need not paint that first.
+    setAttribute(Qt::WA_OpaquePaintEvent, Screen.Width >= width() && Screen.Height >= height());
     const QImage image(reinterpret_cast<const uchar*>(Screen.Pixels.data()), Screen.Width, Screen.Height,
                        static_cast<qsizetype>(Screen.Width) * 4, QImage::Format_RGB32);
     QPainter(this).drawImage(0, 0, image);

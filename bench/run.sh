@@ -88,6 +88,9 @@ done
 
 median() { printf '%s\n' ${samples[$1]} | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# A median with its unit, to the precision that the unit deserves.
+shown() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "s") ? "%.3f %s" : (u == "ms") ? "%.0f %s" : "%.1f %s"; printf f, v, u }'; }
+
 # One row: workload, Kelvo's median, the peer, its median, the ratio, the target, met or not.
 row() {  # workload kelvo-key peer-name peer-key|"" unit limit
     local k p ratio met
@@ -96,12 +99,13 @@ row() {  # workload kelvo-key peer-name peer-key|"" unit limit
         p=$(median "$4")
         ratio=$(awk -v a="$k" -v b="$p" 'BEGIN { printf "%.3f", a / b }')
         met=$(awk -v r="$ratio" -v l="$6" 'BEGIN { print (r <= l) ? "yes" : "NO" }')
-        printf '%-12s %10s %-5s %-24s %10s %-5s %7s  %-10s %s\n' "$1" "$k" "$5" "$3" "$p" "$5" "$ratio" "<= $6" "$met"
+        printf "$format" "$1" "$(shown "$k" "$5")" "$3" "$(shown "$p" "$5")" "$ratio" "<= $6" "$met"
     else
         met=$(awk -v a="$k" -v l="$6" 'BEGIN { print (a < l) ? "yes" : "NO" }')
-        printf '%-12s %10s %-5s %-24s %10s %-5s %7s  %-10s %s\n' "$1" "$k" "$5" "$3" "-" "" "-" "< $6 $5" "$met"
+        printf "$format" "$1" "$(shown "$k" "$5")" "$3" "-" "-" "< $6 $5" "$met"
     fi
 }
+format='%-11s %11s  %-27s %11s %7s  %-9s %s\n'
 
 echo
 echo "Kelvo benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -109,12 +113,12 @@ echo "build: $("$bin/kelvo_bench" build); $(nproc) cores, $(grep -m1 'model name
 echo "load average (1, 5, 15 min): $load_start at start, $(cut -d' ' -f1-3 /proc/loadavg) at end"
 echo "medians of $runs runs, Kelvo and peers alternately; Qt on the offscreen platform, SDL2 on its dummy video driver"
 echo
-printf '%-12s %16s %-24s %16s %7s  %-10s %s\n' workload Kelvo peer "peer's median" ratio target met
+printf "$format" workload Kelvo peer "its median" ratio target met
 row count count "Lua 5.4 (while, local)" lua s 1.0
 row count count "yabasic (label, goto)" yabasic s 0.25
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
-row "big script" big "(run to end)" "" s 0.05
+row "big script" big "none: a time limit" "" s 0.05
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5

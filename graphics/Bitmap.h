@@ -40,6 +40,13 @@ struct Bitmap {
     void Clear();  // back to 0 by 0
 };
 
+// Pixel loops built twice on x86-64, for AVX2 and for the baseline, the better one picked at load.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PixelClones __attribute__((target_clones("avx2", "default")))
+#else
+#define PixelClones
+#endif
+
 // Copies all of src onto dst with its top-left corner at (x, y), clipped to dst.
 void CopyOpaque(Bitmap& dst, int64_t x, int64_t y, const Bitmap& src);
 // Draws the w by h part of src at (sx, sy) onto dst at (x, y), leaving out pixels of `keyPixel`'s

@@ -8,18 +8,12 @@ namespace {
 int32_t Wrap(uint32_t v) { return static_cast<int32_t>(v); }
 }  // namespace
 
-int32_t NextRandom(int32_t bound) {
-    RandomSeed = RandomSeed * 134775813u + 1u;
-    uint64_t product = static_cast<uint64_t>(static_cast<uint32_t>(bound)) * RandomSeed;
-    return Wrap(static_cast<uint32_t>(product >> 32));
-}
-
 int32_t Arithmetic(ArithOp op, int32_t old, int32_t v) {
     const uint32_t a = static_cast<uint32_t>(old), b = static_cast<uint32_t>(v);
     switch (op) {
     case ArithOp::Let: return v;
-    case ArithOp::Add: return Wrap(a + b);
-    case ArithOp::Sub: return Wrap(a - b);
+    case ArithOp::Add: return WrappingAdd(old, v);
+    case ArithOp::Sub: return WrappingSub(old, v);
     case ArithOp::Mul: return Wrap(a * b);
     case ArithOp::Div:
         if (v == 0) throw ScriptError("Division by zero");

@@ -16,18 +16,6 @@ void FindLabel(const Operand& label) {
     if (label.LabelLine >= 0) NextLine = label.LabelLine + 1;
 }
 
-namespace {
-bool Holds(Relation rel, int32_t r, int32_t v) {
-    switch (rel) {
-    case Relation::Equal: return r == v;
-    case Relation::GreaterOrEqual: return r >= v;
-    case Relation::LessOrEqual: return r <= v;
-    case Relation::NotEqual: return r != v;
-    }
-    return false;
-}
-}  // namespace
-
 void CmdIf(const DecodedLine& d, Relation rel) {
     if (!d.Args[0].Present() || !d.Args[1].Present() || !d.Args[2].Present()) return;
     const int32_t r = ResolveRegister(d.Args[0]);

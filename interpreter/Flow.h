@@ -3,9 +3,8 @@
 
 #include <string_view>
 
+#include "interpreter/Relation.h"
 #include "interpreter/ScriptLines.h"
-
-enum class Relation { Equal, GreaterOrEqual, LessOrEqual, NotEqual };
 
 // Moves NextLine to the line after the topmost line ":" + label; no change when there is none.
 void FindLabel(std::string_view label);

@@ -11,7 +11,13 @@ const DecodedLine ScriptLines::empty_{};
 
 const DecodedLine& ScriptLines::EmptyLine() { return empty_; }
 
-ScriptLines::ScriptLines() = default;
+ScriptLines::ScriptLines() { ResetOps(); }
+
+void ScriptLines::ResetOps() {
+    ops_.assign(count_ + 2, FastOp{});
+    ops_[count_].Kind = FastKind::Quiet;
+    ops_[count_ + 1].Kind = FastKind::Past;
+}
 
 namespace {
 // Keeps the parse state valid when the lines it points into are replaced.
@@ -51,6 +57,7 @@ void ScriptLines::SetText(std::string_view text) {
     count_ = static_cast<int32_t>(starts_.size());
     decoded_.clear();
     decoded_.resize(count_);
+    ResetOps();
     for (int32_t i = 0; i < count_; ++i) {
         std::string_view line(text_.data() + starts_[i], lengths_[i]);
         if (line.empty()) continue;
@@ -69,11 +76,16 @@ std::string_view ScriptLines::Line(int32_t i) const {
     return {text_.data() + starts_[i], lengths_[i]};
 }
 
-const DecodedLine& ScriptLines::DecodeAt(int32_t i) {
+const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     auto line = std::make_unique<DecodedLine>();
     line->Text.assign(Line(i));
     ParseInto(*line);
+    ops_[i] = FastOpOf(*line, *this);
     decoded_[i] = std::move(line);
+    if (lookAhead && i + 1 < count_) {
+        if (!decoded_[i + 1]) DecodeAt(i + 1, false);
+        ops_[i] = Fused(ops_[i], ops_[i + 1]);
+    }
     return *decoded_[i];
 }
 

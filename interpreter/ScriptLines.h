@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interpreter/CommandIds.h"
+#include "interpreter/FastOps.h"
 
 // One operand text with what its first character makes of it.
 struct Operand {
@@ -50,6 +51,8 @@ public:
     // Replaces the whole script. `text` holds 8-bit characters with '\n' between lines.
     void SetText(std::string_view text);
     int32_t Count() const { return count_; }
+    // The whole text as SetText received it.
+    std::string_view Text() const { return text_; }
     // Line i, or an empty line for any index outside 0..Count()-1.
     std::string_view Line(int32_t i) const;
     const DecodedLine& Decoded(int32_t i) {
@@ -59,6 +62,9 @@ public:
         }
         return empty_;
     }
+    // The fast form of every line, indexed by line: Count() + 2 entries, of which the one at Count()
+    // runs the empty line past the end and the last one is Past. Valid until the next SetText.
+    const FastOp* Ops() const { return ops_.data(); }
     // Index of the line whose decoded form `line` is, or -1 (an empty line past the end, or a line
     // of an earlier text). A scan: for reports, not for running lines.
     int32_t IndexOf(const DecodedLine* line) const;
@@ -71,11 +77,14 @@ public:
     int32_t LastHandlerLabelLine(int h) const { return handlerLines_[h]; }
 
 private:
-    const DecodedLine& DecodeAt(int32_t i);
+    // Decodes line i; with `lookAhead`, also the line after it, to join the two when they fit.
+    const DecodedLine& DecodeAt(int32_t i, bool lookAhead = true);
+    void ResetOps();
     std::string text_;
     std::vector<uint32_t> starts_;  // start of each line in text_; starts_[count_] is the end marker
     std::vector<uint32_t> lengths_;
     std::vector<std::unique_ptr<DecodedLine>> decoded_;
+    std::vector<FastOp> ops_;
     std::unordered_map<std::string_view, int32_t> labels_;
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
     int32_t count_ = 0;

@@ -1,0 +1,41 @@
+// The compact form in which the main-program loop runs the commonest lines without the general
+// command table: one small record per line, filled when the line is decoded.
+#pragma once
+
+#include <cstdint>
+
+#include "interpreter/Relation.h"
+
+struct DecodedLine;
+class ScriptLines;
+
+enum class FastKind : uint8_t {
+    Undecoded,  // not decoded yet: the general path decodes it
+    General,    // run through the command table
+    Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
+    QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, dead jumps
+    End,        // "end"
+    Past,       // the index after the line count: the main program has run past its last line
+    // Register `Reg` (1 to 99) with the literal `Value`.
+    Let, Add, Sub, Rnd,
+    // Jump to `Target` when register `Reg` stands in `Rel` to the literal `Value`; always for Goto.
+    If, Goto,
+    // An Add or Sub line and the conditional jump on the next line, run as one step: the jump
+    // compares register `Reg2` by `Rel` with `Value2`. The usual shape of a counting loop.
+    AddIf, SubIf,
+};
+
+struct FastOp {
+    FastKind Kind = FastKind::Undecoded;
+    uint8_t Reg = 0;
+    uint8_t Reg2 = 0;
+    Relation Rel = Relation::Equal;
+    int32_t Value = 0;
+    int32_t Value2 = 0;
+    int32_t Target = 0;  // the line after the label line
+};
+
+// The fast form of a decoded line; General when the line needs the command table.
+FastOp FastOpOf(const DecodedLine& line, const ScriptLines& script);
+// `op` joined with the fast form of the line after it, when the pair is an AddIf or SubIf.
+FastOp Fused(const FastOp& op, const FastOp& next);
