@@ -77,8 +77,6 @@ void TForm1::BuildControls() {
     Tela = new TelaWidget(this);
     Tela->setGeometry(0, 0, TelaWidth, TelaHeight);
     Fonte = new ScriptEditor(this);
-    Carreg = ScriptDialog(this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen);
-    Gravar = ScriptDialog(this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
@@ -161,13 +159,27 @@ QString ChooseFile(QFileDialog* dialog) {
 }
 }  // namespace
 
+// The file dialogs are made when first used: making one costs more than the whole rest of the
+// window, and most sessions never open them.
+QFileDialog* TForm1::LoadDialog() {
+    if (!Carreg)
+        Carreg = ScriptDialog(this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen);
+    return Carreg;
+}
+
+QFileDialog* TForm1::SaveDialog() {
+    if (!Gravar)
+        Gravar = ScriptDialog(this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave);
+    return Gravar;
+}
+
 void TForm1::BsaveClick() {
-    const QString name = ChooseFile(Gravar);
+    const QString name = ChooseFile(SaveDialog());
     if (!name.isEmpty()) WriteScriptFile(name, Fonte->document()->toRawText());
 }
 
 void TForm1::BloadClick() {
-    const QString name = ChooseFile(Carreg);
+    const QString name = ChooseFile(LoadDialog());
     if (!name.isEmpty()) Fonte->setPlainText(ReadScriptFile(name));
 }
 

@@ -21,8 +21,8 @@ public:
 
     TelaWidget* Tela;
     ScriptEditor* Fonte;
-    QFileDialog* Carreg;
-    QFileDialog* Gravar;
+    QFileDialog* Carreg = nullptr;  // made at the first "load": see LoadDialog
+    QFileDialog* Gravar = nullptr;  // made at the first "save": see SaveDialog
     QTimer* Timer1;
     QWidget* Panel1;
     QToolButton* Bsave;
@@ -66,6 +66,8 @@ protected:
 
 private:
     void BuildControls();
+    QFileDialog* LoadDialog();
+    QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
     bool scriptDirty_ = true;
