@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <utility>
+#include <algorithm>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 #include "PixelSupport.h"
 #include "TestSupport.h"
-#include "interpreter/Runner.h"
 
 namespace {
 // The pixel at (x, y) of the screen control as the window last painted it.
@@ -22,86 +23,113 @@ uint32_t Shown(TForm1& form, int x, int y) {
     return shot.valid(at) ? shot.pixel(at) | 0xFF000000u : 0;
 }
 
-// Between every two lines of a script: NextLine and what the window showed at (5, 5).
+// One request of the interpreter to the window: the line after the one that made it, which request
+// ('c' screen changed, 's' show screen, 'z' sleep), and what the window showed at (5, 5) after it.
+struct Seen {
+    int32_t next;
+    char call;
+    uint32_t pixel;
+    bool operator==(const Seen&) const = default;
+};
+void PrintTo(const Seen& s, std::ostream* os) {
+    *os << "{" << s.next << ", '" << s.call << "', " << std::hex << s.pixel << std::dec << "}";
+}
+
+// Stands between the interpreter and the window: passes every request on, then notes what the
+// window shows.
+class WatchingHost : public WindowHost {
+public:
+    explicit WatchingHost(TForm1& form) : form_(form) {}
+    void ScreenChanged() override {
+        form_.ScreenChanged();
+        Note('c');
+    }
+    void ShowScreen() override {
+        form_.ShowScreen();
+        Note('s');
+    }
+    void ResizeClient(int w, int h) override { form_.ResizeClient(w, h); }
+    void Sleep(int32_t ms) override {
+        form_.Sleep(ms);
+        Note('z');
+    }
+    void ApplyTimer(bool enabled, uint32_t interval, bool restart) override {
+        form_.ApplyTimer(enabled, interval, restart);
+    }
+    std::vector<Seen> seen;
+
+private:
+    void Note(char call) { seen.push_back({NextLine, call, Shown(form_, 5, 5)}); }
+    TForm1& form_;
+};
+
 class VisibilityTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTest::qWait(20);  // the first paint
-        watched = form.get();
-        seen.clear();
-        AttentionHandler = [] { seen.emplace_back(NextLine, Shown(*watched, 5, 5)); };
-        Attention = true;
+        watcher = std::make_unique<WatchingHost>(*form);
+        Host = watcher.get();
     }
     void TearDown() override {
-        Attention = false;
-        AttentionHandler = nullptr;
+        Host = form.get();
         FormTest::TearDown();
-    }
-    // Every colour that the window showed while NextLine was `line`.
-    static std::vector<uint32_t> ShownAt(int32_t line) {
-        std::vector<uint32_t> out;
-        for (const auto& [next, pixel] : seen)
-            if (next == line) out.push_back(pixel);
-        return out;
     }
     bool ShowsAfterEvents(uint32_t pixel) {
         return QTest::qWaitFor([&] { return Shown(*form, 5, 5) == pixel; }, 2000);
     }
-    static inline std::vector<std::pair<int32_t, uint32_t>> seen;
-    static inline TForm1* watched = nullptr;
+    // What the window showed after each request but the first, which shows the editor's last paint.
+    std::vector<Seen> SeenAfterFirst() const {
+        EXPECT_FALSE(watcher->seen.empty());
+        return watcher->seen.empty() ? watcher->seen
+                                     : std::vector<Seen>(watcher->seen.begin() + 1, watcher->seen.end());
+    }
+    std::unique_ptr<WatchingHost> watcher;
 };
 
 TEST_F(VisibilityTest, ALoopWithoutPauseShowsNothingUntilItEnds) {
-    Run("cls 16711680\npause\nlet #10 0\n:top\ncls 255\ncls 65280\nadd #10 1\nif< #10 5 top\ncls 255\nend");
-    ASSERT_FALSE(ShownAt(2).empty());
-    for (const auto& [next, pixel] : seen) {
-        if (next < 2) {
-            EXPECT_NE(pixel, BluePixel) << "before the pause, line " << next;
-        } else {
-            EXPECT_EQ(pixel, BluePixel) << "line " << next;
-        }
-    }
+    // 0 cls blue, 1 pause, 2 let, 3 label, 4 cls red, 5 cls green, 6 add, 7 if<, 8 cls red, 9 end
+    Run("cls 16711680\npause\nlet #10 0\n:top\ncls 255\ncls 65280\nadd #10 1\nif< #10 2 top\ncls 255\nend");
+    ASSERT_FALSE(watcher->seen.empty());
+    EXPECT_NE(watcher->seen[0].pixel, BluePixel);
+    const std::vector<Seen> expected = {{2, 's', BluePixel}, {5, 'c', BluePixel}, {6, 'c', BluePixel},
+                                        {5, 'c', BluePixel}, {6, 'c', BluePixel}, {5, 'c', BluePixel},
+                                        {6, 'c', BluePixel}, {9, 'c', BluePixel}};
+    EXPECT_EQ(SeenAfterFirst(), expected);
     EXPECT_EQ(Shown(*form, 5, 5), BluePixel);  // the run is over, but no event has been handled yet
     EXPECT_TRUE(ShowsAfterEvents(RedPixel));
 }
 
 TEST_F(VisibilityTest, PauseShowsTheDrawingAtOnce) {
     // 0 let, 1 label, 2 cls red, 3 pause, 4 cls green, 5 pause 1, 6 add, 7 if<, 8 end
-    Run("let #10 0\n:top\ncls 255\npause\ncls 65280\npause 1\nadd #10 1\nif< #10 2 top\nend");
-    for (uint32_t pixel : ShownAt(4)) EXPECT_EQ(pixel, RedPixel);
-    for (uint32_t pixel : ShownAt(5)) EXPECT_EQ(pixel, RedPixel);
-    for (uint32_t pixel : ShownAt(6)) EXPECT_EQ(pixel, GreenPixel);
-    for (uint32_t pixel : ShownAt(7)) EXPECT_EQ(pixel, GreenPixel);
-    EXPECT_EQ(ShownAt(4).size(), 3u);
-    EXPECT_EQ(ShownAt(3).back(), GreenPixel);  // the second time round, before its pause
+    Run("let #10 0\n:top\ncls 255\npause\ncls 65280\npause 1\nadd #10 1\nif< #10 1 top\nend");
+    ASSERT_FALSE(watcher->seen.empty());
+    EXPECT_NE(watcher->seen[0].pixel, RedPixel);
+    const std::vector<Seen> expected = {
+        {4, 's', RedPixel}, {5, 'c', RedPixel}, {6, 's', GreenPixel}, {6, 'z', GreenPixel},
+        {3, 'c', GreenPixel}, {4, 's', RedPixel}, {5, 'c', RedPixel}, {6, 's', GreenPixel}, {6, 'z', GreenPixel}};
+    EXPECT_EQ(SeenAfterFirst(), expected);
 }
 
 TEST_F(VisibilityTest, BufferShowsTheFlipAndPauseNotTheBackBuffer) {
     // 0 cls blue, 1 pause, 2 buffer on, 3 cls red, 4 pause, 5 buffer ON, 6 cls green, 7 buffer on
     Run("cls 16711680\npause\nbuffer on\ncls 255\npause\nbuffer ON\ncls 65280\nbuffer on\nend");
-    const std::pair<int32_t, uint32_t> expected[] = {{2, BluePixel}, {3, BluePixel}, {4, BluePixel},
-                                                     {5, BluePixel}, {6, RedPixel},  {7, RedPixel},
-                                                     {8, RedPixel}};
-    for (const auto& [line, pixel] : expected) {
-        ASSERT_EQ(ShownAt(line).size(), 1u) << line;
-        EXPECT_EQ(ShownAt(line)[0], pixel) << line;
-    }
+    const std::vector<Seen> expected = {
+        {2, 's', BluePixel}, {5, 's', BluePixel}, {6, 'c', BluePixel}, {6, 's', RedPixel}, {7, 'c', RedPixel}};
+    EXPECT_EQ(SeenAfterFirst(), expected);
     EXPECT_TRUE(ShowsAfterEvents(GreenPixel));
 }
 
-TEST_F(VisibilityTest, PauseHandlesNoEventWhileItWaits) {
-    bool handled = false;
-    QTimer::singleShot(0, form.get(), [&] { handled = true; });
+TEST_F(VisibilityTest, PauseHandlesNoKeyPressWhileItWaits) {
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     QElapsedTimer clock;
     clock.start();
-    Run("cls 255\npause 80\nend");
-    EXPECT_GE(clock.elapsed(), 80);
-    EXPECT_FALSE(handled);
+    Run("cls 255\npause 120\nlet #11 #2\nend");
+    EXPECT_GE(clock.elapsed(), 120);
+    EXPECT_EQ(Registers[11], 0);  // the key was not handled during the pause
     EXPECT_EQ(Shown(*form, 5, 5), RedPixel);
-    QTest::qWait(10);
-    EXPECT_TRUE(handled);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Registers[2] == 65; }, 2000));
 }
 
 TEST_F(VisibilityTest, NegativePauseDoesNotWait) {
@@ -110,6 +138,7 @@ TEST_F(VisibilityTest, NegativePauseDoesNotWait) {
     Run("cls 255\npause -100000\nend");
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(Shown(*form, 5, 5), RedPixel);
+    EXPECT_TRUE(std::none_of(watcher->seen.begin(), watcher->seen.end(), [](const Seen& s) { return s.call == 'z'; }));
 }
 
 TEST_F(FormTest, ScreenHasNoPictureUntilTheFirstDrawing) {
