@@ -1,4 +1,4 @@
-# The two commands of the quick start, and the benchmark. Each installs what it lacks first.
+# The two commands of the quick start, the benchmark and the fuzzers. Each installs what it lacks first.
 .PHONY: run test bench fuzz build
 
 BUILD_DIR ?= build
@@ -26,3 +26,14 @@ bench:
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF -DKELVO_SANITIZE=OFF -DKELVO_BENCH=ON
 	cmake --build $(BENCH_DIR) --target kelvo_bench qt_minimal sdl_peer -j $(JOBS)
 	bench/run.sh $(BENCH_DIR)
+
+# The libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
+# FUZZ_SECONDS; inputs that fail land in fuzz/crashes/, which `make test` replays.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= script_file run_script bmp
+fuzz:
+	scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKELVO_FUZZ=ON -DKELVO_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzzer)
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)

@@ -31,7 +31,11 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 bool IsInterruptKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers();
     if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return false;
-    return key.key() == Qt::Key_C || key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel;
+    // Ctrl+Pause is the key Break to X, which Qt has no key code for: its keysym tells.
+    constexpr quint32 X11BreakKeysym = 0xff6b;
+    const bool unknown = key.key() == 0 || key.key() == Qt::Key_unknown;
+    return key.key() == Qt::Key_C || key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel ||
+           (unknown && key.nativeVirtualKey() == X11BreakKeysym);
 }
 
 EventGate::EventGate(QWidget* window, QObject* scriptTimer) : window_(window), scriptTimer_(scriptTimer) {

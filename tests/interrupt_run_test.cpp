@@ -7,8 +7,36 @@
 #include "BoxCatcher.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
+#include "app/EventGate.h"
 
 namespace {
+TEST(InterruptKeys, CtrlCAndCtrlBreakOnly) {
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 keysym;
+        bool interrupts;
+    } cases[] = {
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, 0x63, true},
+        {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, 0x43, true},
+        {"Ctrl+Pause", Qt::Key_Pause, Qt::ControlModifier, 0, true},
+        {"Ctrl+Break under X", 0, Qt::ControlModifier, 0xff6b, true},
+        {"Ctrl+Cancel", Qt::Key_Cancel, Qt::ControlModifier, 0, true},
+        {"C", Qt::Key_C, Qt::NoModifier, 0x63, false},
+        {"Pause", Qt::Key_Pause, Qt::NoModifier, 0xff13, false},
+        {"Ctrl+Alt+C", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, 0x63, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 0xff1b, false},
+        {"Ctrl+Escape", Qt::Key_Escape, Qt::ControlModifier, 0xff1b, false},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, 0x64, false},
+        {"an unknown key with Ctrl", 0, Qt::ControlModifier, 0x1234, false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, 0, c.keysym, 0);
+        EXPECT_EQ(IsInterruptKey(key), c.interrupts) << c.what;
+    }
+}
+
 class InterruptRun : public FormTest {
 protected:
     // Presses "run" and returns how long the press took, in milliseconds.

@@ -1,0 +1,116 @@
+// The fuzzing entry points. The line budget uses the interpreter's interrupt hook: Attention is
+// kept raised, so the runner calls the handler after every line.
+#include "fuzz/FuzzEntries.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "Unit5.h"
+#include "app/ScriptFile.h"
+#include "events/Sections.h"
+#include "graphics/BmpReader.h"
+#include "interpreter/Runner.h"
+
+namespace {
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+bool Consistent(const Bitmap& b) {
+    return b.Width >= 0 && b.Height >= 0 && b.Pixels.size() == static_cast<std::size_t>(b.Width) * b.Height;
+}
+
+struct OutOfLines {};
+int linesLeft = 0;
+
+void CountLine() {
+    if (--linesLeft <= 0) throw OutOfLines{};
+    Attention.store(true, std::memory_order_relaxed);
+}
+
+// Runs `what` with a fresh budget; an error or the end of the budget ends it, as an error box
+// or an interrupt would.
+template <class F>
+void WithBudget(F what) {
+    linesLeft = RunLineBudget;
+    Attention.store(true, std::memory_order_relaxed);
+    try {
+        what();
+    } catch (const ScriptError&) {
+    } catch (const OutOfLines&) {
+    }
+    Require(NextLine >= 0, "NextLine is never negative");
+}
+
+// The module state of a fresh window. The back buffer keeps its memory from one input to the
+// next: making it anew each time would take most of the fuzzer's time.
+void FreshModuleState() {
+    static Bitmap kept;
+    std::swap(BackBuffer, kept);
+    ResetModuleState();
+    std::swap(BackBuffer, kept);
+    BackBuffer.FillColour = WhitePixel;
+    BackBuffer.SetSize(512, 320);
+    BackBuffer.Fill(WhitePixel);
+    Registers[9] = 16711935;
+}
+}  // namespace
+
+const char* FuzzPictureFolder() { return KELVO_SOURCE_DIR "/examples"; }
+
+void FuzzScriptFile(const uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = DecodeScript(bytes);
+    Require(DecodeScript(EncodeScript(text)) == text, "a file the program wrote reads back as the same text");
+    ScriptLines lines;
+    lines.SetText(InterpreterText(text));
+    Require(lines.Count() >= 0 && lines.Line(lines.Count()).empty(), "the line past the end is empty");
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        Require(lines.Line(i).size() <= MaxLineLength, "a line is cut at the longest line");
+        const DecodedLine& d = lines.Decoded(i);
+        Require(d.Text == lines.Line(i), "a decoded line holds its text");
+    }
+}
+
+void FuzzRunScript(const uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FreshModuleState();
+    Script.SetText(InterpreterText(DecodeScript(bytes)));
+    void (*const savedHandler)() = AttentionHandler;
+    AttentionHandler = CountLine;
+    WithBudget([] {
+        ScanHandlerLabels();
+        NextLine = 0;
+        Running = true;
+        RunMain();
+    });
+    WithBudget([] { MouseDownEvent(LeftButton | RightButton, 10, -20); });
+    WithBudget([] { MouseMoveEvent(-3, 300); });
+    WithBudget([] { KeyDownEvent(65); });
+    WithBudget([] { TimerTickEvent(); });
+    AttentionHandler = savedHandler;
+    Attention.store(false, std::memory_order_relaxed);
+    Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
+    for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");
+}
+
+void FuzzBmp(const uint8_t* data, std::size_t size) {
+    Bitmap into;
+    into.SetSize(2, 3);
+    into.Fill(0xFF123456u);
+    try {
+        DecodeBmp(std::string_view(reinterpret_cast<const char*>(data), size), into);
+    } catch (const ScriptError&) {
+        Require(into.Width == 2 && into.Height == 3 && into.Pixels.size() == 6 && into.Pixels[5] == 0xFF123456u,
+                "a picture that fails to load leaves the slot as it was");
+        return;
+    }
+    Require(Consistent(into), "a loaded picture is whole");
+    Require(size == 0 ? into.Empty() : !into.Empty(), "only an empty file empties the slot");
+    for (uint32_t p : into.Pixels) Require((p >> 24) == 0xFF, "every pixel is opaque");
+}
