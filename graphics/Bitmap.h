@@ -41,7 +41,8 @@ struct Bitmap {
 };
 
 // Pixel loops built twice on x86-64, for AVX2 and for the baseline, the better one picked at load.
-#if defined(__x86_64__) && defined(__GNUC__)
+// GCC only: clang 14 leaves the calls from other files unresolved (the fuzzers are built by clang).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define PixelClones __attribute__((target_clones("avx2", "default")))
 #else
 #define PixelClones
