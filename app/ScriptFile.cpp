@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unistd.h>
 
 bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
 
@@ -89,8 +90,15 @@ QString ReadScriptFile(const QString& path) {
 
 void WriteScriptFile(const QString& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
 
+namespace {
+// The new file's bytes reach the disk before the rename puts it in place of the old one, so that
+// a crash of the system, too, leaves either file whole.
+bool SyncToDisk(QSaveFile& file) { return file.flush() && ::fdatasync(file.handle()) == 0; }
+}  // namespace
+
 void WriteScriptBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SyncToDisk(file) ||
+        !file.commit())
         throw ScriptError("Cannot create file " + path.toStdString());
 }

@@ -200,6 +200,8 @@ const ErrorCase ErrorCases[] = {
     {"ends inside the core colour table",
      [] { return Cut(WriteBmp(Plain(12, 4, 3, 2, {0, 5, 15, 7, 1, 2}, Palette16())), 14 + 12 + 40); },
      "Stream read error"},
+    {"no pixels at all", [] { return Cut(WriteBmp(Plain(40, 8, 2, 2, {1, 1, 1, 1}, {O, P})), 14 + 40 + 8); },
+     "Bitmap image is not valid"},
     {"wrong magic", [] { return Patched(WriteBmp(Plain(40, 24, 3, 2, Six)), 0, 'X'); }, "Bitmap image is not valid"},
     {"magic in lower case", [] { return Patched(WriteBmp(Plain(40, 24, 3, 2, Six)), 1, 'm'); },
      "Bitmap image is not valid"},
