@@ -63,19 +63,6 @@ QByteArray EncodeScript(const QString& text) { return Encode<QByteArray>(text, "
 
 std::string InterpreterText(const QString& text) { return Encode<std::string>(text, "\n"); }
 
-QByteArray FileBytes(std::string_view interpreterText) {
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(interpreterText.size() + interpreterText.size() / 8));
-    for (std::size_t pos = 0; pos <= interpreterText.size();) {
-        std::size_t end = interpreterText.find('\n', pos);
-        if (end == std::string_view::npos) end = interpreterText.size();
-        bytes.append(interpreterText.data() + pos, static_cast<qsizetype>(end - pos));
-        if (end < interpreterText.size()) bytes.append("\r\n", 2);
-        pos = end + 1;
-    }
-    return bytes;
-}
-
 QString ReadScriptFile(const QString& path) {
     QFile file(path);
     // Only regular files: a pipe or a device could block or never end.
@@ -94,11 +81,32 @@ namespace {
 // The new file's bytes reach the disk before the rename puts it in place of the old one, so that
 // a crash of the system, too, leaves either file whole.
 bool SyncToDisk(QSaveFile& file) { return file.flush() && ::fdatasync(file.handle()) == 0; }
+
+// `fill` writes the bytes and says whether all went out.
+template <class Fill>
+void SaveThrough(const QString& path, Fill fill) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !SyncToDisk(file) || !file.commit())
+        throw ScriptError("Cannot create file " + path.toStdString());
+}
 }  // namespace
 
 void WriteScriptBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SyncToDisk(file) ||
-        !file.commit())
-        throw ScriptError("Cannot create file " + path.toStdString());
+    SaveThrough(path, [&](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void WriteInterpreterText(const QString& path, std::string_view text) {
+    SaveThrough(path, [text](QSaveFile& file) {
+        char chunk[1 << 16];
+        qint64 used = 0;
+        for (const char c : text) {
+            if (used + 2 > qint64(sizeof chunk)) {
+                if (file.write(chunk, used) != used) return false;
+                used = 0;
+            }
+            if (c == '\n') chunk[used++] = '\r';
+            chunk[used++] = c;
+        }
+        return file.write(chunk, used) == used;
+    });
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <string_view>
 
 // File bytes to editor text, with '\n' at every line break.
 QString DecodeScript(const QByteArray& bytes);
@@ -12,9 +13,6 @@ QString DecodeScript(const QByteArray& bytes);
 QByteArray EncodeScript(const QString& text);
 // Editor text (as QTextDocument::toRawText gives it) to the interpreter's 8-bit lines.
 std::string InterpreterText(const QString& text);
-// The interpreter's text to file bytes: the same bytes as EncodeScript of the editor text it came
-// from, without reading the editor again.
-QByteArray FileBytes(std::string_view interpreterText);
 // Whether a character of the editor's raw text ends a script line.
 bool IsLineBreak(QChar c);
 
@@ -29,3 +27,6 @@ QString ReadScriptFile(const QString& path);
 // file whole. Throws ScriptError "Cannot create file %s".
 void WriteScriptFile(const QString& path, const QString& text);
 void WriteScriptBytes(const QString& path, const QByteArray& bytes);
+// Writes the interpreter's text with CR LF at every break: the same file as WriteScriptFile of the
+// editor text it came from, without reading the editor again or copying the whole text.
+void WriteInterpreterText(const QString& path, std::string_view text);

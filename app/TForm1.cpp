@@ -185,7 +185,7 @@ void TForm1::BloadClick() {
 
 void TForm1::SyncScript() {
     if (!scriptDirty_) return;
-    Script.SetText(InterpreterText(Fonte->document()->toRawText()));
+    Script.TakeText(InterpreterText(Fonte->document()->toRawText()));
     scriptDirty_ = false;
 }
 
@@ -199,7 +199,7 @@ void TForm1::RodarClick() {
     // The script is on disk before it can loop; a failure here is reported at close, as usual.
     // The interpreter's copy, just brought up to date, saves reading the editor a second time.
     try {
-        WriteScriptBytes(AutosavePath(), FileBytes(Script.Text()));
+        WriteInterpreterText(AutosavePath(), Script.Text());
     } catch (const ScriptError&) {
     }
     if (Script.Count() == 0) return;

@@ -2,6 +2,8 @@
 // so that running a line or finding a label never rescans the text.
 #include "interpreter/ScriptLines.h"
 
+#include <algorithm>
+
 #include "Unit5.h"
 
 const std::string_view HandlerLabelTexts[HandlerLabelCount] = {"@timer", "@keypr", "@btlft", "@btrgt",
@@ -14,7 +16,9 @@ const DecodedLine& ScriptLines::EmptyLine() { return empty_; }
 ScriptLines::ScriptLines() { ResetOps(); }
 
 void ScriptLines::ResetOps() {
-    ops_.assign(count_ + 2, FastOp{});
+    owned_.clear();
+    decoded_.Reset(count_);
+    ops_.Reset(count_ + 2);
     ops_[count_].Kind = FastKind::Quiet;
     ops_[count_ + 1].Kind = FastKind::Past;
 }
@@ -34,40 +38,38 @@ void PinParseState() {
 }
 }  // namespace
 
-void ScriptLines::SetText(std::string_view text) {
+void ScriptLines::SetText(std::string_view text) { TakeText(std::string(text)); }
+
+void ScriptLines::TakeText(std::string&& text) {
     PinParseState();
-    text_.assign(text);
+    text_ = std::move(text);
     starts_.clear();
     lengths_.clear();
     labels_.clear();
     for (int32_t& h : handlerLines_) h = -1;
-    std::size_t pos = 0;
     const std::size_t n = text_.size();
-    while (pos < n) {
+    const std::size_t breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    starts_.reserve(breaks + 1);
+    lengths_.reserve(breaks + 1);
+    // A text that ends with a line break has as many lines as breaks: the empty last line is not
+    // counted, and this loop never produces it.
+    for (std::size_t pos = 0; pos < n;) {
         std::size_t end = text_.find('\n', pos);
         if (end == std::string::npos) end = n;
-        std::size_t len = end - pos;
-        if (len > MaxLineLength) len = MaxLineLength;
+        const std::string_view line(text_.data() + pos, std::min(end - pos, MaxLineLength));
+        const int32_t i = static_cast<int32_t>(starts_.size());
         starts_.push_back(static_cast<uint32_t>(pos));
-        lengths_.push_back(static_cast<uint32_t>(len));
-        pos = end + 1;
-    }
-    // A text that ends with a line break has as many lines as breaks: the empty last line is not
-    // counted, and the loop above never produces it.
-    count_ = static_cast<int32_t>(starts_.size());
-    decoded_.clear();
-    decoded_.resize(count_);
-    ResetOps();
-    for (int32_t i = 0; i < count_; ++i) {
-        std::string_view line(text_.data() + starts_[i], lengths_[i]);
-        if (line.empty()) continue;
-        if (line[0] == ':') {
+        lengths_.push_back(static_cast<uint32_t>(line.size()));
+        if (line.starts_with(':')) {
             labels_.emplace(line.substr(1), i);  // emplace keeps the topmost
-        } else if (line[0] == '@') {
+        } else if (line.starts_with('@')) {
             for (int h = 0; h < HandlerLabelCount; ++h)
                 if (line == HandlerLabelTexts[h]) handlerLines_[h] = i;
         }
+        pos = end + 1;
     }
+    count_ = static_cast<int32_t>(starts_.size());
+    ResetOps();
     ++generation_;
 }
 
@@ -81,7 +83,8 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     line->Text.assign(Line(i));
     ParseInto(*line);
     ops_[i] = FastOpOf(*line, *this);
-    decoded_[i] = std::move(line);
+    decoded_[i] = line.get();
+    owned_.push_back(std::move(line));
     if (lookAhead && i + 1 < count_) {
         if (!decoded_[i + 1]) DecodeAt(i + 1, false);
         ops_[i] = Fused(ops_[i], ops_[i + 1]);
@@ -91,7 +94,7 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
 
 int32_t ScriptLines::IndexOf(const DecodedLine* line) const {
     for (int32_t i = 0; i < count_; ++i)
-        if (decoded_[i].get() == line) return i;
+        if (decoded_[i] == line) return i;
     return -1;
 }
 

@@ -11,6 +11,7 @@
 
 #include "interpreter/CommandIds.h"
 #include "interpreter/FastOps.h"
+#include "interpreter/ZeroedArray.h"
 
 // One operand text with what its first character makes of it.
 struct Operand {
@@ -50,6 +51,7 @@ public:
     ScriptLines();
     // Replaces the whole script. `text` holds 8-bit characters with '\n' between lines.
     void SetText(std::string_view text);
+    void TakeText(std::string&& text);  // the same, keeping the string itself
     int32_t Count() const { return count_; }
     // The whole text as SetText received it.
     std::string_view Text() const { return text_; }
@@ -57,7 +59,7 @@ public:
     std::string_view Line(int32_t i) const;
     const DecodedLine& Decoded(int32_t i) {
         if (static_cast<uint32_t>(i) < static_cast<uint32_t>(count_)) {
-            const DecodedLine* d = decoded_[i].get();
+            const DecodedLine* d = decoded_[i];
             return d ? *d : DecodeAt(i);
         }
         return empty_;
@@ -83,8 +85,9 @@ private:
     std::string text_;
     std::vector<uint32_t> starts_;  // start of each line in text_; starts_[count_] is the end marker
     std::vector<uint32_t> lengths_;
-    std::vector<std::unique_ptr<DecodedLine>> decoded_;
-    std::vector<FastOp> ops_;
+    ZeroedArray<DecodedLine*> decoded_;            // null until line i is decoded
+    std::vector<std::unique_ptr<DecodedLine>> owned_;  // the lines decoded so far
+    ZeroedArray<FastOp> ops_;                      // all Undecoded at first
     std::unordered_map<std::string_view, int32_t> labels_;
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
     int32_t count_ = 0;
