@@ -1,6 +1,8 @@
 // The program's main icon, drawn with QPainter at the sizes window systems ask for.
 #include "app/Icon.h"
 
+#include <QIconEngine>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -41,10 +43,27 @@ QPixmap DrawIcon(int size) {
     p.drawEllipse(QPointF(41, 35), 13, 13);
     return pixmap;
 }
+const QList<QSize> IconSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+
+// Draws each size only when something asks for it (a window system that shows window icons, a
+// test), and keeps it: drawing them all took a noticeable part of the startup.
+class DrawnIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = qMin(size.width(), size.height());
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull()) drawn = DrawIcon(side);
+        return drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return IconSizes; }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    QMap<int, QPixmap> drawn_;
+};
 }  // namespace
 
-QIcon KelvoIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(DrawIcon(size));
-    return icon;
-}
+QIcon KelvoIcon() { return QIcon(new DrawnIconEngine); }
