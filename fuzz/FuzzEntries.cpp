@@ -28,8 +28,12 @@ bool Consistent(const Bitmap& b) {
 struct OutOfLines {};
 int linesLeft = 0;
 
+// A line costs more while the screen and the back buffer are large, since drawing on them takes
+// longer: a script cannot spend minutes filling pictures of 16 million pixels.
 void CountLine() {
-    if (--linesLeft <= 0) throw OutOfLines{};
+    constexpr std::size_t StartPixels = 512 * 320;
+    linesLeft -= 1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2);
+    if (linesLeft <= 0) throw OutOfLines{};
     Attention.store(true, std::memory_order_relaxed);
 }
 
