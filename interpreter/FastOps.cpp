@@ -29,7 +29,7 @@ FastOp Jump(FastKind kind, Relation rel, const DecodedLine& line, const ScriptLi
     const int32_t labelLine = script.FindLabelLine(label.Text);
     if (labelLine < 0) return {FastKind::QuietArgs};  // a jump to nowhere changes nothing
     FastOp op = conditional ? RegisterWithLiteral(kind, line) : FastOp{kind};
-    op.Rel = rel;
+    op.JumpOn = OutcomesOf(rel);
     op.Target = labelLine + 1;
     return op;
 }
@@ -40,7 +40,7 @@ FastOp Fused(const FastOp& op, const FastOp& next) {
     FastOp both = op;
     both.Kind = op.Kind == FastKind::Add ? FastKind::AddIf : FastKind::SubIf;
     both.Reg2 = next.Reg;
-    both.Rel = next.Rel;
+    both.JumpOn = next.JumpOn;
     both.Value2 = next.Value;
     both.Target = next.Target;
     return both;

@@ -18,18 +18,20 @@ enum class FastKind : uint8_t {
     Past,       // the index after the line count: the main program has run past its last line
     // Register `Reg` (1 to 99) with the literal `Value`.
     Let, Add, Sub, Rnd,
-    // Jump to `Target` when register `Reg` stands in `Rel` to the literal `Value`; always for Goto.
+    // Jump to `Target` when comparing register `Reg` with the literal `Value` gives one of the
+    // outcomes in `JumpOn` (see Relation.h); always for Goto.
     If, Goto,
     // An Add or Sub line and the conditional jump on the next line, run as one step: the jump
-    // compares register `Reg2` by `Rel` with `Value2`. The usual shape of a counting loop.
+    // compares register `Reg2` with `Value2`. The usual shape of a counting loop.
     AddIf, SubIf,
+    KindCount
 };
 
 struct FastOp {
     FastKind Kind = FastKind::Undecoded;
     uint8_t Reg = 0;
     uint8_t Reg2 = 0;
-    Relation Rel = Relation::Equal;
+    uint8_t JumpOn = 0;
     int32_t Value = 0;
     int32_t Value2 = 0;
     int32_t Target = 0;  // the line after the label line

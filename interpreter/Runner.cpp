@@ -2,6 +2,8 @@
 // jump made by the line replaces the advanced value.
 #include "interpreter/Runner.h"
 
+#include <iterator>
+
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
 #include "interpreter/CommandTable.h"
@@ -37,52 +39,82 @@ inline void RunJoined(const FastOp& op, int32_t result, int32_t& pc, int32_t& cu
     args = current = pc + 1;
     pc += 2;
     const int32_t compared = op.Reg2 == op.Reg ? result : Registers[op.Reg2];
-    if (Holds(op.Rel, compared, op.Value2)) pc = op.Target;
+    if (op.JumpOn & Outcome(compared, op.Value2)) pc = op.Target;
 }
 
 // Runs lines from NextLine by their fast form, keeping the program counter in a local, until a
 // line needs the command table, the main program ends, or Attention is raised (looked at after
 // every line, or pair of joined lines). Each line does exactly what RunLine would do with it; the
 // module state is published before returning, so that whatever follows sees it as RunLine left it.
+// Each kind of line has its own code, which ends by dispatching the next line itself (labels as
+// values, a GNU extension that GCC and Clang have): every kind then has a jump of its own for
+// the processor to predict, which keeps tight loops fast.
 Leave RunFast() {
-    const FastOp* ops = Script.Ops();
+    static const void* const Code[] = {&&general, &&general, &&quiet, &&quietArgs, &&end, &&past, &&let,
+                                       &&add, &&sub, &&rnd, &&jumpIf, &&jump, &&addIf, &&subIf};
+    static_assert(std::size(Code) == static_cast<std::size_t>(FastKind::KindCount));
+    const FastOp* const ops = Script.Ops();
     int32_t pc = NextLine, current = -1, args = -1;
-    for (;;) {
-        const FastOp& op = ops[pc];
-        switch (op.Kind) {
-        case FastKind::Quiet: current = pc++; break;
-        case FastKind::QuietArgs: args = current = pc++; break;
-        case FastKind::Let: Registers[op.Reg] = op.Value; args = current = pc++; break;
-        case FastKind::Add:
-            Registers[op.Reg] = WrappingAdd(Registers[op.Reg], op.Value);
-            args = current = pc++;
-            break;
-        case FastKind::Sub:
-            Registers[op.Reg] = WrappingSub(Registers[op.Reg], op.Value);
-            args = current = pc++;
-            break;
-        case FastKind::Rnd: Registers[op.Reg] = NextRandom(op.Value); args = current = pc++; break;
-        case FastKind::If:
-            args = current = pc++;
-            if (Holds(op.Rel, Registers[op.Reg], op.Value)) pc = op.Target;
-            break;
-        case FastKind::Goto: args = current = pc; pc = op.Target; break;
-        case FastKind::AddIf:
-            RunJoined(op, WrappingAdd(Registers[op.Reg], op.Value), pc, current, args);
-            break;
-        case FastKind::SubIf:
-            RunJoined(op, WrappingSub(Registers[op.Reg], op.Value), pc, current, args);
-            break;
-        case FastKind::End: Publish(pc + 1, pc, pc); return Leave::Ended;
-        case FastKind::Past: Publish(pc, current, args); return Leave::Ended;
-        case FastKind::Undecoded:
-        case FastKind::General: Publish(pc, current, args); return Leave::General;
-        }
-        if (Attention.load(std::memory_order_relaxed)) [[unlikely]] {
-            Publish(pc, current, args);
-            return Leave::Attention;
-        }
-    }
+    const FastOp* op = &ops[pc];
+    goto* Code[static_cast<int>(op->Kind)];
+
+#define NEXT_LINE()                                                                  \
+    do {                                                                             \
+        if (Attention.load(std::memory_order_relaxed)) [[unlikely]] goto attention; \
+        op = &ops[pc];                                                               \
+        goto* Code[static_cast<int>(op->Kind)];                                      \
+    } while (0)
+
+quiet:
+    current = pc++;
+    NEXT_LINE();
+quietArgs:
+    args = current = pc++;
+    NEXT_LINE();
+let:
+    Registers[op->Reg] = op->Value;
+    args = current = pc++;
+    NEXT_LINE();
+add:
+    Registers[op->Reg] = WrappingAdd(Registers[op->Reg], op->Value);
+    args = current = pc++;
+    NEXT_LINE();
+sub:
+    Registers[op->Reg] = WrappingSub(Registers[op->Reg], op->Value);
+    args = current = pc++;
+    NEXT_LINE();
+rnd:
+    Registers[op->Reg] = NextRandom(op->Value);
+    args = current = pc++;
+    NEXT_LINE();
+jumpIf:
+    args = current = pc++;
+    if (op->JumpOn & Outcome(Registers[op->Reg], op->Value)) pc = op->Target;
+    NEXT_LINE();
+jump:
+    args = current = pc;
+    pc = op->Target;
+    NEXT_LINE();
+addIf:
+    RunJoined(*op, WrappingAdd(Registers[op->Reg], op->Value), pc, current, args);
+    NEXT_LINE();
+subIf:
+    RunJoined(*op, WrappingSub(Registers[op->Reg], op->Value), pc, current, args);
+    NEXT_LINE();
+#undef NEXT_LINE
+
+end:
+    Publish(pc + 1, pc, pc);
+    return Leave::Ended;
+past:
+    Publish(pc, current, args);
+    return Leave::Ended;
+general:  // also a line not decoded yet: RunLine decodes it
+    Publish(pc, current, args);
+    return Leave::General;
+attention:
+    Publish(pc, current, args);
+    return Leave::Attention;
 }
 }  // namespace
 
