@@ -13,18 +13,12 @@ const DecodedLine ScriptLines::empty_{};
 
 const DecodedLine& ScriptLines::EmptyLine() { return empty_; }
 
-ScriptLines::ScriptLines() {
-    ResetOps(0);
-    MarkEnd();
-}
+ScriptLines::ScriptLines() { ResetOps(); }
 
-void ScriptLines::ResetOps(std::size_t lines) {
+void ScriptLines::ResetOps() {
     owned_.clear();
-    decoded_.Reset(lines);
-    ops_.Reset(lines + 2);
-}
-
-void ScriptLines::MarkEnd() {
+    decoded_.Reset(count_);
+    ops_.Reset(count_ + 2);
     ops_[count_].Kind = FastKind::Quiet;
     ops_[count_ + 1].Kind = FastKind::Past;
 }
@@ -57,7 +51,6 @@ void ScriptLines::TakeText(std::string&& text) {
     const std::size_t breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
     starts_.reserve(breaks + 1);
     lengths_.reserve(breaks + 1);
-    ResetOps(breaks + 1);
     // A text that ends with a line break has as many lines as breaks: the empty last line is not
     // counted, and this loop never produces it.
     for (std::size_t pos = 0; pos < n;) {
@@ -67,11 +60,7 @@ void ScriptLines::TakeText(std::string&& text) {
         const int32_t i = static_cast<int32_t>(starts_.size());
         starts_.push_back(static_cast<uint32_t>(pos));
         lengths_.push_back(static_cast<uint32_t>(line.size()));
-        // Lines that run nothing are known from their first character: the main loop passes over
-        // them without decoding them.
-        if (line.empty() || line.starts_with(']')) ops_[i].Kind = FastKind::Quiet;
         if (line.starts_with(':')) {
-            ops_[i].Kind = FastKind::Quiet;
             labels_.emplace(line.substr(1), i);  // emplace keeps the topmost
         } else if (line.starts_with('@')) {
             for (int h = 0; h < HandlerLabelCount; ++h)
@@ -80,7 +69,7 @@ void ScriptLines::TakeText(std::string&& text) {
         pos = end + 1;
     }
     count_ = static_cast<int32_t>(starts_.size());
-    MarkEnd();
+    ResetOps();
     ++generation_;
 }
 
@@ -96,12 +85,9 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     ops_[i] = FastOpOf(*line, *this);
     decoded_[i] = line.get();
     owned_.push_back(std::move(line));
-    // Join with a neighbour already decoded, whichever of the two came first, so that the joined
-    // form does not depend on the order in which lines happen to run.
-    if (i > 0 && decoded_[i - 1]) ops_[i - 1] = Fused(ops_[i - 1], ops_[i]);
-    if (i + 1 < count_) {
-        if (decoded_[i + 1]) ops_[i] = Fused(ops_[i], ops_[i + 1]);
-        else if (lookAhead) DecodeAt(i + 1, false);  // which joins the two, if they fit
+    if (lookAhead && i + 1 < count_) {
+        if (!decoded_[i + 1]) DecodeAt(i + 1, false);
+        ops_[i] = Fused(ops_[i], ops_[i + 1]);
     }
     return *decoded_[i];
 }

@@ -79,11 +79,9 @@ public:
     int32_t LastHandlerLabelLine(int h) const { return handlerLines_[h]; }
 
 private:
-    // Decodes line i; with `lookAhead`, also the line after it, so that a pair that can be joined
-    // is joined before it first runs.
+    // Decodes line i; with `lookAhead`, also the line after it, to join the two when they fit.
     const DecodedLine& DecodeAt(int32_t i, bool lookAhead = true);
-    void ResetOps(std::size_t lines);  // no line decoded, every fast form Undecoded
-    void MarkEnd();                    // the two entries after the last line
+    void ResetOps();
     std::string text_;
     std::vector<uint32_t> starts_;  // start of each line in text_; starts_[count_] is the end marker
     std::vector<uint32_t> lengths_;
