@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every workload for Kelvo and for its peers, alternately, and prints one table of medians.
-# Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by default)
+# Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by
+# default; VERBOSE=1 lists every sample after the table)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -122,3 +123,9 @@ row "deep jump" deep "Kelvo count" count s 1.1
 row "big script" big "none: a time limit" "" s 0.05
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
+
+if [ -n "${VERBOSE:-}" ]; then
+    echo
+    echo "every sample, in the order taken:"
+    for key in "${!samples[@]}"; do echo "  $key: ${samples[$key]}"; done | sort
+fi

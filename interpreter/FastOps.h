@@ -10,7 +10,7 @@ struct DecodedLine;
 class ScriptLines;
 
 enum class FastKind : uint8_t {
-    Undecoded,  // not decoded yet: the general path decodes it
+    Undecoded,  // not run since the text was set: the loop prepares it first
     General,    // run through the command table
     Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
     QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, dead jumps

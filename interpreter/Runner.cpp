@@ -50,7 +50,7 @@ inline void RunJoined(const FastOp& op, int32_t result, int32_t& pc, int32_t& cu
 // values, a GNU extension that GCC and Clang have): every kind then has a jump of its own for
 // the processor to predict, which keeps tight loops fast.
 Leave RunFast() {
-    static const void* const Code[] = {&&general, &&general, &&quiet, &&quietArgs, &&end, &&past, &&let,
+    static const void* const Code[] = {&&undecoded, &&general, &&quiet, &&quietArgs, &&end, &&past, &&let,
                                        &&add, &&sub, &&rnd, &&jumpIf, &&jump, &&addIf, &&subIf};
     static_assert(std::size(Code) == static_cast<std::size_t>(FastKind::KindCount));
     const FastOp* const ops = Script.Ops();
@@ -109,7 +109,11 @@ end:
 past:
     Publish(pc, current, args);
     return Leave::Ended;
-general:  // also a line not decoded yet: RunLine decodes it
+undecoded:  // the first run of this line since the text was set
+    Publish(pc, current, args);
+    Script.Prepare(pc);
+    goto* Code[static_cast<int>(op->Kind)];
+general:
     Publish(pc, current, args);
     return Leave::General;
 attention:
