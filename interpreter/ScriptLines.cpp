@@ -13,12 +13,18 @@ const DecodedLine ScriptLines::empty_{};
 
 const DecodedLine& ScriptLines::EmptyLine() { return empty_; }
 
-ScriptLines::ScriptLines() { ResetOps(); }
+ScriptLines::ScriptLines() {
+    ResetOps(0);
+    MarkEnd();
+}
 
-void ScriptLines::ResetOps() {
+void ScriptLines::ResetOps(std::size_t lines) {
     owned_.clear();
-    decoded_.Reset(count_);
-    ops_.Reset(count_ + 2);
+    decoded_.Reset(lines);
+    ops_.Reset(lines + 2);
+}
+
+void ScriptLines::MarkEnd() {
     ops_[count_].Kind = FastKind::Quiet;
     ops_[count_ + 1].Kind = FastKind::Past;
 }
@@ -44,24 +50,23 @@ void ScriptLines::TakeText(std::string&& text) {
     PinParseState();
     text_ = std::move(text);
     starts_.clear();
-    lengths_.clear();
     labels_.clear();
     for (int32_t& h : handlerLines_) h = -1;
     const std::size_t n = text_.size();
     const std::size_t breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
-    starts_.reserve(breaks + 1);
-    lengths_.reserve(breaks + 1);
+    starts_.reserve(breaks + 2);
+    ResetOps(breaks + 1);
     // A text that ends with a line break has as many lines as breaks: the empty last line is not
     // counted, and this loop never produces it.
-    for (std::size_t pos = 0; pos < n;) {
+    std::size_t pos = 0;
+    while (pos < n) {
         std::size_t end = text_.find('\n', pos);
         if (end == std::string::npos) end = n;
         const std::string_view line(text_.data() + pos, std::min(end - pos, MaxLineLength));
         const int32_t i = static_cast<int32_t>(starts_.size());
         starts_.push_back(static_cast<uint32_t>(pos));
-        lengths_.push_back(static_cast<uint32_t>(line.size()));
         if (line.starts_with(':')) {
-            labels_.emplace(line.substr(1), i);  // emplace keeps the topmost
+            labels_.emplace_back(line.substr(1), i);
         } else if (line.starts_with('@')) {
             for (int h = 0; h < HandlerLabelCount; ++h)
                 if (line == HandlerLabelTexts[h]) handlerLines_[h] = i;
@@ -69,13 +74,17 @@ void ScriptLines::TakeText(std::string&& text) {
         pos = end + 1;
     }
     count_ = static_cast<int32_t>(starts_.size());
-    ResetOps();
+    starts_.push_back(static_cast<uint32_t>(pos));
+    // Stable: of equal labels the topmost stays first.
+    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    MarkEnd();
     ++generation_;
 }
 
 std::string_view ScriptLines::Line(int32_t i) const {
     if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(count_)) return {};
-    return {text_.data() + starts_[i], lengths_[i]};
+    const uint32_t start = starts_[i], end = starts_[i + 1] - 1;
+    return {text_.data() + start, std::min<std::size_t>(end - start, MaxLineLength)};
 }
 
 const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
@@ -85,9 +94,12 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     ops_[i] = FastOpOf(*line, *this);
     decoded_[i] = line.get();
     owned_.push_back(std::move(line));
-    if (lookAhead && i + 1 < count_) {
-        if (!decoded_[i + 1]) DecodeAt(i + 1, false);
-        ops_[i] = Fused(ops_[i], ops_[i + 1]);
+    // Join with a neighbour already decoded, whichever of the two came first, so that the joined
+    // form does not depend on the order in which lines happen to run.
+    if (i > 0 && decoded_[i - 1]) ops_[i - 1] = Fused(ops_[i - 1], ops_[i]);
+    if (i + 1 < count_) {
+        if (decoded_[i + 1]) ops_[i] = Fused(ops_[i], ops_[i + 1]);
+        else if (lookAhead) DecodeAt(i + 1, false);  // which joins the two, if they fit
     }
     return *decoded_[i];
 }
@@ -99,6 +111,15 @@ int32_t ScriptLines::IndexOf(const DecodedLine* line) const {
 }
 
 int32_t ScriptLines::FindLabelLine(std::string_view label) const {
-    auto it = labels_.find(label);
-    return it == labels_.end() ? -1 : it->second;
+    const auto it = std::lower_bound(labels_.begin(), labels_.end(), label,
+                                     [](const auto& entry, std::string_view text) { return entry.first < text; });
+    return it != labels_.end() && it->first == label ? it->second : -1;
+}
+
+void ScriptLines::Prepare(int32_t i) {
+    const std::string_view line = Line(i);
+    if (line.empty() || line[0] == ']' || line[0] == ':')
+        ops_[i].Kind = FastKind::Quiet;
+    else
+        DecodeAt(i);
 }

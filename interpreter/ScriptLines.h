@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "interpreter/CommandIds.h"
@@ -67,6 +67,9 @@ public:
     // The fast form of every line, indexed by line: Count() + 2 entries, of which the one at Count()
     // runs the empty line past the end and the last one is Past. Valid until the next SetText.
     const FastOp* Ops() const { return ops_.data(); }
+    // Gives line i (0..Count()-1) its fast form: without decoding it when its first character says
+    // that it runs nothing (empty, comment and label lines), by decoding it otherwise.
+    void Prepare(int32_t i);
     // Index of the line whose decoded form `line` is, or -1 (an empty line past the end, or a line
     // of an earlier text). A scan: for reports, not for running lines.
     int32_t IndexOf(const DecodedLine* line) const;
@@ -79,16 +82,19 @@ public:
     int32_t LastHandlerLabelLine(int h) const { return handlerLines_[h]; }
 
 private:
-    // Decodes line i; with `lookAhead`, also the line after it, to join the two when they fit.
+    // Decodes line i; with `lookAhead`, also the line after it, so that a pair that can be joined
+    // is joined before it first runs.
     const DecodedLine& DecodeAt(int32_t i, bool lookAhead = true);
-    void ResetOps();
+    void ResetOps(std::size_t lines);  // no line decoded, every fast form Undecoded
+    void MarkEnd();                    // the two entries after the last line
     std::string text_;
-    std::vector<uint32_t> starts_;  // start of each line in text_; starts_[count_] is the end marker
-    std::vector<uint32_t> lengths_;
+    // Start of each line in text_, and at [count_] one past the break or the end after the last.
+    std::vector<uint32_t> starts_;
     ZeroedArray<DecodedLine*> decoded_;            // null until line i is decoded
     std::vector<std::unique_ptr<DecodedLine>> owned_;  // the lines decoded so far
     ZeroedArray<FastOp> ops_;                      // all Undecoded at first
-    std::unordered_map<std::string_view, int32_t> labels_;
+    // The text after ":" of every label line with its index, sorted by text, the topmost first.
+    std::vector<std::pair<std::string_view, int32_t>> labels_;
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
     int32_t count_ = 0;
     uint32_t generation_ = 0;

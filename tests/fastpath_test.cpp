@@ -109,6 +109,21 @@ TEST(FastPath, ACountingLoopCountsAndLeavesItsLastLineAsCurrent) {
     EXPECT_EQ(out.args[2], "loop");
 }
 
+// The add and the jump after it run as one step however many lines stand before them, whichever
+// of the two lines was decoded first.
+TEST(FastPath, ACountingLoopIsJoinedWhereverItStands) {
+    for (int comments : {0, 1, 2, 3}) {
+        SCOPED_TRACE(comments);
+        std::string script;
+        for (int i = 0; i < comments; ++i) script += "] comment\n";
+        // "let #11" is decoded first, and the add with it, before the jump line is
+        script += "let #10 0\n:loop\nlet #11 5\nadd #10 1\nif< #10 9 loop\nend";
+        const Outcome out = RunWith(script, RunMain);
+        EXPECT_EQ(out.registers[10], 10);
+        EXPECT_EQ(Script.Ops()[comments + 3].Kind, FastKind::AddIf);
+    }
+}
+
 // An interrupt raised while the fast loop runs is seen between two lines, with the parse state
 // and NextLine of the line last run.
 TEST(FastPath, AttentionStopsAnEndlessLoopBetweenTwoLines) {
