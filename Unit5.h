@@ -60,7 +60,9 @@ extern std::array<Bitmap, SlotCount + 1> Shapes;                  // numbered 1 
 extern std::array<std::string, RegisterCount + 1> RegisterNames;  // numbered 1 to 99
 extern std::array<int32_t, RegisterCount + 1> Registers;          // numbered 1 to 99
 extern uint32_t RandomSeed;
-extern uint32_t NamesGeneration;  // bumped by "var" so that cached name lookups stay exact
+// Bumped by "var" so that cached name lookups stay exact. 64 bits, so that it never wraps round
+// to a tag that a cache already holds; it starts at 1, leaving 0 to mean "never looked up".
+extern uint64_t NamesGeneration;
 
 // The script as the editor holds it; the window refreshes it before any handler reads it.
 extern ScriptLines Script;

@@ -18,7 +18,7 @@ std::array<Bitmap, SlotCount + 1> Shapes;
 std::array<std::string, RegisterCount + 1> RegisterNames;
 std::array<int32_t, RegisterCount + 1> Registers{};
 uint32_t RandomSeed = 0;
-uint32_t NamesGeneration = 0;
+uint64_t NamesGeneration = 1;
 ScriptLines Script;
 TimerState Timer1State;
 

@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -96,7 +97,11 @@ void TForm1::ConnectHandlers() {
     connect(Bload, &QToolButton::clicked, this, [this] { Guarded([this] { BloadClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     connect(Fonte->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) { scriptDirty_ = scriptDirty_ || removed || added; });
+            [this](int, int removed, int added) {
+                if (!removed && !added) return;  // formats only: the text is the same
+                scriptDirty_ = true;
+                keepUnreadAutosave_ = false;
+            });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
         Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
@@ -126,6 +131,9 @@ void TForm1::FormCreate() {
         Fonte->setPlainText(ReadScriptFile(AutosavePath()));
     } catch (const std::exception&) {
         Fonte->clear();
+        // A fonte.txt that is there but could not be read (too large, not a plain file) is not
+        // replaced by the empty editor: only once the user has put text in the editor.
+        keepUnreadAutosave_ = QFileInfo::exists(AutosavePath());
     }
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
     for (Bitmap& slot : Shapes) slot.Clear();
@@ -145,7 +153,9 @@ void TForm1::FormDestroy() {
 
 QString TForm1::AutosavePath() const { return QString::fromStdString(ExeDir) + "fonte.txt"; }
 
-void TForm1::SaveAutosave() { WriteScriptFile(AutosavePath(), Fonte->document()->toRawText()); }
+void TForm1::SaveAutosave() {
+    if (!keepUnreadAutosave_) WriteScriptFile(AutosavePath(), Fonte->document()->toRawText());
+}
 
 namespace {
 // Shows a file dialog that starts with the name last chosen in it; empty when cancelled.
@@ -199,7 +209,7 @@ void TForm1::RodarClick() {
     // The script is on disk before it can loop; a failure here is reported at close, as usual.
     // The interpreter's copy, just brought up to date, saves reading the editor a second time.
     try {
-        WriteInterpreterText(AutosavePath(), Script.Text());
+        if (!keepUnreadAutosave_) WriteInterpreterText(AutosavePath(), Script.Text());
     } catch (const ScriptError&) {
     }
     if (Script.Count() == 0) return;

@@ -71,5 +71,6 @@ private:
     void LayOut();
     void ConnectHandlers();
     bool scriptDirty_ = true;
+    bool keepUnreadAutosave_ = false;  // fonte.txt exists but could not be loaded at startup
     std::unique_ptr<InterruptControl> interrupts_;
 };

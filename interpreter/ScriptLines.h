@@ -28,7 +28,7 @@ struct Operand {
     Kind kind = Absent;
     int32_t Value = 0;
     // Caches that nothing can observe: the last name lookup, and a jump's target line.
-    mutable uint32_t NameGen = 0xFFFFFFFFu;
+    mutable uint64_t NameGen = 0;  // 0: never looked up; NamesGeneration starts at 1
     mutable int32_t NameReg = 0;
     mutable int32_t LabelLine = -2;  // -2 not looked up yet, -1 no such label
 

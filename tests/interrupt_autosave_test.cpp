@@ -3,6 +3,7 @@
 // files beyond the size limit, pipes and devices are refused without a hang.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -190,5 +191,27 @@ TEST_F(Autosave, ScriptFilesBeyondTheLimitPipesAndDevicesAreRefused) {
     OpenWindow();
     EXPECT_EQ(form->Fonte->toPlainText(), "");
     EXPECT_TRUE(catcher.boxes.empty());
+}
+// A "fonte.txt" that could not be loaded is not replaced by the empty editor, neither at "run" nor
+// at close; once the user puts text in the editor, that text is written as usual.
+TEST_F(Autosave, AnUnloadableAutosaveIsKeptUntilTheEditorGetsText) {
+    const QString path = dir.filePath("fonte.txt");
+    CloseWindow();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(MaxScriptFileBytes + 1));
+    }
+    OpenWindow();
+    ASSERT_EQ(form->Fonte->toPlainText(), "");
+    form->Rodar->click();  // an empty editor: the button only turns
+    form->Rodar->click();
+    CloseWindow();
+    EXPECT_EQ(QFileInfo(path).size(), MaxScriptFileBytes + 1) << "the old file is whole";
+
+    OpenWindow();
+    form->Fonte->setPlainText("cls 255\nend");
+    CloseWindow();
+    EXPECT_EQ(ReadAutosave(), "cls 255\r\nend");
 }
 }  // namespace

@@ -197,4 +197,21 @@ TEST(Operands, NamesGivenLaterReachLinesThatAlreadyRan) {
     EXPECT_EQ(Registers[5], 1);
     EXPECT_EQ(Registers[10], 2);
 }
+
+// The name cache's generation counter once stood at 32 bits, where "var" could bring it to the very
+// tag that marks an operand never looked up: the first lookup then read as "no such name".
+TEST(Operands, NameLookupsHoldAcrossThe32BitMark) {
+    for (const uint64_t start : {uint64_t{0xFFFFFFFEu}, uint64_t{0xFFFFFFFFu}, uint64_t{0x1FFFFFFFEu}}) {
+        ResetModuleState();
+        NamesGeneration = start;
+        RunScript(
+            "var #4 speed\n"
+            "add speed 7\n"
+            "var #5 speed\n"
+            "add speed 3\n"
+            "end");
+        EXPECT_EQ(Registers[4], 7) << "generation " << start;
+        EXPECT_EQ(Registers[5], 3) << "generation " << start;
+    }
+}
 }  // namespace
