@@ -2,16 +2,83 @@
 #include "app/ErrorBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
+
+#include "app/EventGate.h"
 
 std::function<void()> OnScriptInterrupted;
-std::function<void()> OnErrorShown;
+std::function<void(BoxOutcome)> OnErrorShown;
 
 namespace {
 bool boxShown = false;
+
+// Qt's own modality would hold the window system's close requests back from the main window, so
+// that nothing could end a program whose timer section fails at every tick. The box is therefore
+// shown without it, and this filter keeps input away from every other window while the box is up,
+// turning the ways out of the program into outcomes.
+class BoxModality : public QObject {
+public:
+    explicit BoxModality(QMessageBox& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~BoxModality() override { QCoreApplication::instance()->removeEventFilter(this); }
+    BoxOutcome outcome = BoxOutcome::Dismissed;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!IsInterruptKey(*static_cast<QKeyEvent*>(e))) break;
+            Finish(BoxOutcome::Interrupt);
+            return true;
+        case QEvent::Close:
+            if (!IsTopLevelWidget(receiver) || !e->spontaneous()) break;
+            e->ignore();  // the program closes the main window itself once the box is gone
+            Finish(BoxOutcome::CloseProgram);
+            return true;
+        case QEvent::WindowActivate:
+            if (IsTopLevelWidget(receiver) && receiver != &box_) box_.activateWindow();
+            break;
+        default:
+            break;
+        }
+        return e->isInputEvent() && !InBox(receiver);
+    }
+
+private:
+    static bool IsTopLevelWidget(const QObject* o) { return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow(); }
+    bool InBox(const QObject* o) const {
+        for (; o; o = o->parent())
+            if (o == &box_ || o == box_.windowHandle()) return true;
+        return false;
+    }
+    void Finish(BoxOutcome how) {
+        outcome = how;
+        box_.done(QMessageBox::Ok);
+    }
+    QMessageBox& box_;
+};
+
+BoxOutcome PresentMessageBox(const QString& title, const QString& text) {
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setObjectName("ErrorBox");
+    // No close button of its own: Alt+F4 on the box is a request to close the program.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    box.setWindowModality(Qt::NonModal);
+    BoxModality modality(box);
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.activateWindow();
+    if (box.isVisible()) loop.exec(QEventLoop::DialogExec);
+    return modality.outcome;
 }
+}  // namespace
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
@@ -28,31 +95,38 @@ QString ProgramTitle(const QString& executablePath) {
 
 bool ErrorBoxShown() { return boxShown; }
 
-std::function<void(const QString&, const QString&)> PresentErrorBox = [](const QString& title,
-                                                                          const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-};
+std::function<BoxOutcome(const QString&, const QString&)> PresentErrorBox = PresentMessageBox;
 
-void ShowErrorBox(const QString& message) {
+BoxOutcome ShowErrorBox(const QString& message) {
     struct Shown {
         Shown() { boxShown = true; }
         ~Shown() { boxShown = false; }
     } shown;
-    PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), ErrorBoxText(message));
+    return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), ErrorBoxText(message));
+}
+
+BoxOutcome ReportError(const std::exception& error) noexcept {
+    BoxOutcome outcome = BoxOutcome::Dismissed;
+    try {
+        outcome = ShowErrorBox(QString::fromUtf8(error.what()));
+        if (OnErrorShown) OnErrorShown(outcome);
+    } catch (...) {
+        // Nothing may cross the event loop; a failure while reporting is dropped.
+    }
+    return outcome;
 }
 
 void Guarded(const std::function<void()>& handler) noexcept {
     try {
+        handler();
+    } catch (const ScriptInterrupted&) {
         try {
-            handler();
-        } catch (const ScriptInterrupted&) {
             if (OnScriptInterrupted) OnScriptInterrupted();
-        } catch (const std::exception& e) {
-            ShowErrorBox(QString::fromUtf8(e.what()));
-            if (OnErrorShown) OnErrorShown();
+        } catch (...) {
         }
+    } catch (const std::exception& e) {
+        ReportError(e);
     } catch (...) {
-        // Nothing may cross the event loop; a failure while reporting is dropped.
+        // Nothing may cross the event loop.
     }
 }

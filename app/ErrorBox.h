@@ -20,17 +20,26 @@ struct ScriptInterrupted {};
 // True while the error box is shown: handler sections do not run then.
 bool ErrorBoxShown();
 
+// How the error box was closed: with OK (Enter, Escape); with Ctrl+C or Ctrl+Break, which stop
+// the script as the run button's stop does; or by a request to close the program (the main
+// window's close button, Alt+F4), so that a section that fails over and over cannot trap the user.
+enum class BoxOutcome { Dismissed, Interrupt, CloseProgram };
+
 // Hooks that the window sets: what to do after a script was interrupted, and after an error box.
 extern std::function<void()> OnScriptInterrupted;
-extern std::function<void()> OnErrorShown;
+extern std::function<void(BoxOutcome)> OnErrorShown;
 
 // Runs an event handler; any exception that leaves it is shown in the error box (or, for an
 // interrupt, handed to OnScriptInterrupted). No exception ever leaves this function.
 void Guarded(const std::function<void()>& handler) noexcept;
 
-// Shows the modal error box with `message`.
-void ShowErrorBox(const QString& message);
+// Shows an error that a handler caught because it goes on afterwards, exactly as Guarded shows
+// one that leaves a handler: the box, then OnErrorShown.
+BoxOutcome ReportError(const std::exception& error) noexcept;
+
+// Shows the error box with `message`; returns how it was closed.
+BoxOutcome ShowErrorBox(const QString& message);
 
 // Puts the box on screen and returns when the user has closed it; ErrorBoxShown() is true meanwhile.
-// The default is the modal message box; tests replace it so that no box waits for a user.
-extern std::function<void(const QString& title, const QString& text)> PresentErrorBox;
+// The default is the message box; tests replace it so that no box waits for a user.
+extern std::function<BoxOutcome(const QString& title, const QString& text)> PresentErrorBox;

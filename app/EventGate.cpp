@@ -1,12 +1,16 @@
 // Holding back and replaying events around a script run.
 #include "app/EventGate.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
+
+#include "app/ErrorBox.h"
 
 namespace {
 const QEvent::Type ReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -38,7 +42,8 @@ bool IsInterruptKey(const QKeyEvent& key) {
            (unknown && key.nativeVirtualKey() == X11BreakKeysym);
 }
 
-EventGate::EventGate(QWidget* window, QObject* scriptTimer) : window_(window), scriptTimer_(scriptTimer) {
+EventGate::EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton)
+    : window_(window), scriptTimer_(scriptTimer), stopButton_(stopButton) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -46,7 +51,9 @@ EventGate::~EventGate() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void EventGate::RunStarted() { ++runDepth_; }
+void EventGate::RunStarted() {
+    if (runDepth_++ == 0) runClock_.start();
+}
 
 void EventGate::RunEnded() {
     if (--runDepth_ == 0 && !held_.empty()) ScheduleReplay();
@@ -66,15 +73,24 @@ EventGate::Request EventGate::Poll() {
 
 void EventGate::DropHeld() { held_.clear(); }
 
+void EventGate::ResumeReplay() {
+    if (runDepth_ == 0 && !held_.empty()) ScheduleReplay();
+}
+
 bool EventGate::IsMainWindow(const QObject* receiver) const {
     return window_ && (receiver == window_ || receiver == window_->windowHandle());
 }
 
-EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e) const {
+EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e) {
     switch (e->type()) {
     case QEvent::Timer:
-        // A tick of the script's timer would run the timer section: none may run during a run.
-        return receiver == scriptTimer_ ? Action::Drop : Action::Pass;
+        return TimerTick(receiver);
+    case QEvent::MouseButtonPress:
+        if (IsStopPress(receiver, e)) return Action::Stop;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (std::exchange(dropRelease_, false)) return Action::Drop;
+        break;
     case QEvent::KeyPress:
         if (IsInterruptKey(*static_cast<const QKeyEvent*>(e))) return Action::Interrupt;
         break;
@@ -104,6 +120,10 @@ bool EventGate::Sort(QObject* receiver, QEvent* e) {
         ForgetChordStart(held_.size());
         Note(Request::Interrupt);
         return true;
+    case Action::Stop:
+        dropRelease_ = true;
+        Note(Request::Interrupt);
+        return true;
     case Action::Close:
         e->ignore();  // the window stays open until the script has been abandoned
         Note(Request::Close);
@@ -126,7 +146,28 @@ bool EventGate::HoldsInput() const {
     return false;
 }
 
+// A tick of the script's timer would run the timer section, which may not happen during a run: the
+// first one that falls due is held for after the run, the others are dropped.
+EventGate::Action EventGate::TimerTick(const QObject* receiver) const {
+    if (!scriptTimer_ || receiver != scriptTimer_.data()) return Action::Pass;
+    for (const HeldEvent& h : held_)
+        if (h.receiver.data() == scriptTimer_.data() && h.event->type() == QEvent::Timer) return Action::Drop;
+    return Action::Hold;
+}
+
+// A left press on the run button (which reads "stop" during a run), seen where the window system
+// delivers it, at the main window's QWindow.
+bool EventGate::IsStopPress(const QObject* receiver, const QEvent* e) const {
+    if (!stopButton_ || !stopButton_->isVisible() || !window_ || receiver != window_->windowHandle()) return false;
+    const auto* press = static_cast<const QMouseEvent*>(e);
+    if (press->button() != Qt::LeftButton) return false;
+    if (runClock_.isValid() && runClock_.elapsed() < QApplication::doubleClickInterval()) return false;
+    return window_->childAt(press->position().toPoint()) == stopButton_;
+}
+
 bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
+    // The error box keeps input away from the window itself; held input waits for it to close.
+    if (ErrorBoxShown()) return false;
     if (polling_) return Sort(receiver, e);
     if (runDepth_ > 0 || held_.empty()) return false;
     // The replayed event itself, and what it becomes on its way to a widget, go through.
@@ -195,13 +236,24 @@ bool EventGate::event(QEvent* e) {
 }
 
 void EventGate::ReplayOne() {
-    if (runDepth_ > 0 || held_.empty()) return;  // the end of the run schedules the replay again
+    // The end of the run, or the error box's closing, schedules the replay again.
+    if (runDepth_ > 0 || held_.empty() || ErrorBoxShown()) return;
     HeldEvent next = std::move(held_.front());
     held_.pop_front();
     // Scheduled before the delivery, which may open a dialog whose own loop must go on replaying.
     if (!held_.empty()) ScheduleReplay();
     if (!next.receiver) return;
+    if (next.receiver.data() == scriptTimer_.data() && next.event->type() == QEvent::Timer) return ReplayTick();
     const int outer = std::exchange(replayLevel_, LoopLevel());
     QCoreApplication::sendEvent(next.receiver, next.event.get());
     replayLevel_ = outer;
+}
+
+// The tick held for the ticks missed during a run: the period starts again with it, so that the next
+// tick comes a whole period later and not at once behind it.
+void EventGate::ReplayTick() {
+    if (!scriptTimer_ || !scriptTimer_->isActive()) return;  // stopped since: no tick is due
+    scriptTimer_->start();
+    QTimerEvent tick(scriptTimer_->timerId());
+    QCoreApplication::sendEvent(scriptTimer_, &tick);
 }

@@ -3,12 +3,14 @@
 // one event at a time, in order of arrival.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <deque>
 #include <memory>
 
 class QKeyEvent;
+class QTimer;
 class QWidget;
 
 // Ctrl+C and Ctrl+Break: the keys that interrupt a running script.
@@ -19,8 +21,11 @@ public:
     // What a poll found that the running script must act on.
     enum class Request { None, Interrupt, Close };
 
-    // `window` is the main window; ticks of `scriptTimer` that fall inside a run are dropped.
-    EventGate(QWidget* window, QObject* scriptTimer);
+    // `window` is the main window. Of the ticks of `scriptTimer` that fall due inside a run, one is
+    // held and handled after it, as a window system queues one tick for a busy window. A press on
+    // `stopButton` interrupts the run, unless it comes so soon after the start that it is the
+    // second click of a double click on "run".
+    EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton);
     ~EventGate() override;
 
     void RunStarted();
@@ -30,6 +35,9 @@ public:
     Request Poll();
     // Forgets every held event: the program is closing.
     void DropHeld();
+    // The error box has closed: what was held before it came is handled now. While the box is up,
+    // nothing held is replayed (a section would refuse to run) and nothing new is held.
+    void ResumeReplay();
     std::size_t HeldCount() const { return held_.size(); }
 
 protected:
@@ -37,25 +45,31 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    enum class Action { Pass, Hold, Drop, Interrupt, Close };
-    Action DuringRun(const QObject* receiver, const QEvent* e) const;
+    enum class Action { Pass, Hold, Drop, Interrupt, Stop, Close };
+    Action DuringRun(const QObject* receiver, const QEvent* e);
     bool Sort(QObject* receiver, QEvent* e);
     bool MustQueueBehind(const QObject* receiver, const QEvent* e) const;
     bool HoldsInput() const;
     bool IsMainWindow(const QObject* receiver) const;
+    Action TimerTick(const QObject* receiver) const;
+    bool IsStopPress(const QObject* receiver, const QEvent* e) const;
     void Hold(QObject* receiver, const QEvent* e);
     void Note(Request r);
     std::size_t ForgetChordStart(std::size_t end);
     void TakeHeldRequests();
     void ScheduleReplay();
     void ReplayOne();
+    void ReplayTick();
 
     struct HeldEvent {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
     };
     QPointer<QWidget> window_;
-    const QObject* scriptTimer_;
+    QPointer<QTimer> scriptTimer_;
+    QPointer<QWidget> stopButton_;
+    QElapsedTimer runClock_;     // since the outermost run started
+    bool dropRelease_ = false;   // the release of a press that stopped a run
     std::deque<HeldEvent> held_;
     Request seen_ = Request::None;
     int runDepth_ = 0;

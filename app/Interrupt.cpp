@@ -37,7 +37,7 @@ void InterruptControl::LookForInterrupt() {
 }
 
 InterruptControl::InterruptControl(TForm1& form)
-    : form_(form), gate_(std::make_unique<EventGate>(&form, form.Timer1)),
+    : form_(form), gate_(std::make_unique<EventGate>(&form, form.Timer1, form.Rodar)),
       watchdog_(std::make_unique<Watchdog>(PollPeriod)) {
     if (CloseSignalFd() >= 0) {
         signals_ = std::make_unique<QSocketNotifier>(CloseSignalFd(), QSocketNotifier::Read);
@@ -45,7 +45,7 @@ InterruptControl::InterruptControl(TForm1& form)
     }
     AttentionHandler = LookForInterrupt;
     OnScriptInterrupted = [this] { Interrupted(); };
-    OnErrorShown = [this] { ErrorShown(); };
+    OnErrorShown = [this](BoxOutcome outcome) { ErrorShown(outcome); };
     active = this;
 }
 
@@ -77,7 +77,10 @@ void InterruptControl::RunEnded(bool failed) {
 
 void InterruptControl::Poll() {
     EventGate::Request request = gate_->Poll();
-    if (TakeCloseSignal()) request = EventGate::Request::Close;
+    if (TakeCloseSignal()) {
+        request = EventGate::Request::Close;
+        form_.ForceClose = true;
+    }
     if (request == EventGate::Request::None) return;
     closeAfter_ = closeAfter_ || request == EventGate::Request::Close;
     throw ScriptInterrupted{};
@@ -90,17 +93,30 @@ void InterruptControl::Interrupted() {
     if (std::exchange(closeAfter_, false)) CloseProgram();
 }
 
-void InterruptControl::ErrorShown() {
-    if (std::exchange(failed_, false)) ShowScriptLine(*form_.Fonte, stoppedLine_, true);
+// After the box: the failing line is selected; Ctrl+C in the box also takes the window back to
+// the editor, as the run button's stop does; a close request closes the program. Input held
+// during the run that failed is handled now, in order.
+void InterruptControl::ErrorShown(BoxOutcome outcome) {
+    const bool failed = std::exchange(failed_, false);
+    if (outcome == BoxOutcome::CloseProgram) {
+        CloseProgram();
+        return;
+    }
+    if (outcome == BoxOutcome::Interrupt) form_.ReturnToEditor();
+    if (failed) ShowScriptLine(*form_.Fonte, stoppedLine_, true);
+    gate_->ResumeReplay();
 }
 
 void InterruptControl::SignalArrived() {
     if (depth_ > 0) return;  // the running script sees the signal when it polls
-    if (TakeCloseSignal()) CloseProgram();
+    if (!TakeCloseSignal()) return;
+    form_.ForceClose = true;
+    CloseProgram();
 }
 
 // Closes every window, a dialog or an error box included, so that the event loop ends and the
-// main window's shutdown writes "fonte.txt".
+// main window's close writes "fonte.txt". Asked from within the main window's own close, the
+// inner close is refused and the outer one goes on.
 void InterruptControl::CloseProgram() {
     gate_->DropHeld();
     QApplication::closeAllWindows();

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/ErrorBox.h"
+
 class EventGate;
 class QSocketNotifier;
 class TForm1;
@@ -28,7 +30,7 @@ private:
     void RunEnded(bool failed);
     void Poll();
     void Interrupted();
-    void ErrorShown();
+    void ErrorShown(BoxOutcome outcome);
     void SignalArrived();
     void CloseProgram();
 

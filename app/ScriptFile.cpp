@@ -2,15 +2,13 @@
 #include "app/ScriptFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "Unit5.h"
+#include "app/SafeFile.h"
 #include "interpreter/Cp1252.h"
 
 #include <algorithm>
 #include <string_view>
-#include <unistd.h>
 
 bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
 
@@ -63,50 +61,62 @@ QByteArray EncodeScript(const QString& text) { return Encode<QByteArray>(text, "
 
 std::string InterpreterText(const QString& text) { return Encode<std::string>(text, "\n"); }
 
-QString ReadScriptFile(const QString& path) {
-    QFile file(path);
-    // Only regular files: a pipe or a device could block or never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw ScriptError("Cannot open file " + path.toStdString());
-    const QByteArray bytes = file.read(MaxScriptFileBytes + 1);
-    if (bytes.size() > MaxScriptFileBytes)
-        throw ScriptError("Cannot open file " + path.toStdString() + ": a script file may hold at most " +
-                          std::to_string(MaxScriptFileBytes) + " bytes");
-    return DecodeScript(bytes);
+namespace {
+std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string TooLarge() { return ": a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes"; }
+
+// Refuses a file that the reader would refuse, before anything is written.
+void CheckWriteSize(const std::string& path, std::size_t bytes) {
+    if (bytes > static_cast<std::size_t>(MaxScriptFileBytes)) throw ScriptError("Cannot create file " + path + TooLarge());
 }
 
-void WriteScriptFile(const QString& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
-
-namespace {
-// The new file's bytes reach the disk before the rename puts it in place of the old one, so that
-// a crash of the system, too, leaves either file whole.
-bool SyncToDisk(QSaveFile& file) { return file.flush() && ::fdatasync(file.handle()) == 0; }
-
-// `fill` writes the bytes and says whether all went out.
 template <class Fill>
-void SaveThrough(const QString& path, Fill fill) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !SyncToDisk(file) || !file.commit())
-        throw ScriptError("Cannot create file " + path.toStdString());
+void SaveThrough(const std::string& path, Fill fill) {
+    if (!WriteFileSafely(path, fill)) throw ScriptError("Cannot create file " + path);
 }
 }  // namespace
 
-void WriteScriptBytes(const QString& path, const QByteArray& bytes) {
-    SaveThrough(path, [&](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+std::string ReadScriptBytes(const std::string& path) {
+    std::string bytes;
+    switch (ReadWholeFile(path, static_cast<std::size_t>(MaxScriptFileBytes), bytes)) {
+    case ReadResult::Read: return bytes;
+    case ReadResult::TooLarge: throw ScriptError("Cannot open file " + path + TooLarge());
+    default: throw ScriptError("Cannot open file " + path);
+    }
 }
 
-void WriteInterpreterText(const QString& path, std::string_view text) {
-    SaveThrough(path, [text](QSaveFile& file) {
+QString ReadScriptFile(const std::string& path) {
+    const std::string bytes = ReadScriptBytes(path);
+    return DecodeScript(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString ReadScriptFile(const QString& path) { return ReadScriptFile(Bytes(path)); }
+
+void WriteScriptFile(const std::string& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
+
+void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile(Bytes(path), text); }
+
+void WriteScriptBytes(const std::string& path, const QByteArray& bytes) {
+    CheckWriteSize(path, static_cast<std::size_t>(bytes.size()));
+    SaveThrough(path, [&](const ByteSink& sink) { return sink(std::string_view(bytes.data(), bytes.size())); });
+}
+
+void WriteInterpreterText(const std::string& path, std::string_view text) {
+    CheckWriteSize(path, text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    SaveThrough(path, [text](const ByteSink& sink) {
         char chunk[1 << 16];
-        qint64 used = 0;
+        std::size_t used = 0;
         for (const char c : text) {
-            if (used + 2 > qint64(sizeof chunk)) {
-                if (file.write(chunk, used) != used) return false;
+            if (used + 2 > sizeof chunk) {
+                if (!sink(std::string_view(chunk, used))) return false;
                 used = 0;
             }
             if (c == '\n') chunk[used++] = '\r';
             chunk[used++] = c;
         }
-        return file.write(chunk, used) == used;
+        return sink(std::string_view(chunk, used));
     });
 }
+
+void WriteInterpreterText(const QString& path, std::string_view text) { WriteInterpreterText(Bytes(path), text); }

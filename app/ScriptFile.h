@@ -16,17 +16,24 @@ std::string InterpreterText(const QString& text);
 // Whether a character of the editor's raw text ends a script line.
 bool IsLineBreak(QChar c);
 
-// The largest script file that is read (16 MiB): a larger one is refused with a clear error
-// instead of filling the memory.
+// The largest script file (16 MiB), for reading and writing alike: a larger one is refused with a
+// clear error instead of filling the memory, and Kelvo never writes a file it would refuse to read.
 constexpr qint64 MaxScriptFileBytes = 16 * 1024 * 1024;
 
+// Paths are given as the bytes the system uses, so that any file name works; the QString forms
+// are for names that come from the dialogs.
 // Throws ScriptError "Cannot open file %s", for a file that is not a regular file as well; for a
 // file larger than MaxScriptFileBytes the message goes on with the limit.
+std::string ReadScriptBytes(const std::string& path);
+QString ReadScriptFile(const std::string& path);
 QString ReadScriptFile(const QString& path);
 // Writes through a temporary file renamed over the old one, so that a failed write leaves the old
-// file whole. Throws ScriptError "Cannot create file %s".
+// file whole. Throws ScriptError "Cannot create file %s"; for a text that would make a file larger
+// than MaxScriptFileBytes the message goes on with the limit, and nothing is written.
+void WriteScriptFile(const std::string& path, const QString& text);
 void WriteScriptFile(const QString& path, const QString& text);
-void WriteScriptBytes(const QString& path, const QByteArray& bytes);
+void WriteScriptBytes(const std::string& path, const QByteArray& bytes);
 // Writes the interpreter's text with CR LF at every break: the same file as WriteScriptFile of the
 // editor text it came from, without reading the editor again or copying the whole text.
+void WriteInterpreterText(const std::string& path, std::string_view text);
 void WriteInterpreterText(const QString& path, std::string_view text);

@@ -2,16 +2,21 @@
 #include "app/TForm1.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
+#include <cstdio>
 #include <chrono>
 #include <thread>
 
 #include "app/ErrorBox.h"
 #include "app/Icon.h"
 #include "app/Interrupt.h"
+#include "app/SafeFile.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
 #include "events/KeyCodes.h"
@@ -34,6 +39,21 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption,
     font.setBold(true);
     b->setFont(font);
     return b;
+}
+
+// The screen pixel under the pointer: on a scaled display a position falls inside a pixel, which
+// holds it from its top-left corner on, so it is cut down, never rounded.
+QPoint PixelUnder(const QPointF& position) {
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
+
+// A completion list that a file dialog leaves open would swallow the window's next click.
+void CloseLeftoverPopups() {
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        popup->close();
+    }
 }
 
 QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
@@ -67,6 +87,9 @@ TForm1::TForm1() {
     move(192, 107);
     resize(ClientWidth, ClientHeight);
     Guarded([this] { FormCreate(); });
+    // Told once the window is up, so that the box has a window to stand over.
+    if (!unreadAutosaveError_.empty())
+        QMetaObject::invokeMethod(this, [this] { ReportError(ScriptError(unreadAutosaveError_)); }, Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() {
@@ -100,14 +123,14 @@ void TForm1::ConnectHandlers() {
             [this](int, int removed, int added) {
                 if (!removed && !added) return;  // formats only: the text is the same
                 scriptDirty_ = true;
-                keepUnreadAutosave_ = false;
+                autosaved_ = false;
             });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = PixelUnder(e->position());
         Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
     };
     Tela->OnMouseMove = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = PixelUnder(e->position());
         Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
     Fonte->OnKeyUp = [this](QKeyEvent*) { Guarded([this] { FonteKeyUp(); }); };
@@ -122,18 +145,21 @@ void TForm1::LayOut() {
 void TForm1::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void TForm1::FormCreate() {
-    const QString folder = ExecutableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ExecutableFolder;
-    ExeDir = folder.toStdString() + "/";
+    ExeDir = ExecutableFolderPath();
     BackBuffer.FillColour = WhitePixel;
     BackBuffer.SetSize(TelaWidth, TelaHeight);
     Registers[9] = 16711935;
     try {
         Fonte->setPlainText(ReadScriptFile(AutosavePath()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         Fonte->clear();
-        // A fonte.txt that is there but could not be read (too large, not a plain file) is not
-        // replaced by the empty editor: only once the user has put text in the editor.
-        keepUnreadAutosave_ = QFileInfo::exists(AutosavePath());
+        // A "fonte.txt" that is there but could not be read (too large, not a plain file, not
+        // readable) holds someone's script: it is kept, and the user is told why the editor is empty.
+        if (PathExists(AutosavePath())) {
+            keepUnreadAutosave_ = true;
+            unreadAutosaveError_ = std::string(error.what()) +
+                                   ". The file is kept: Kelvo will not write over it until you save over it yourself";
+        }
     }
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
     for (Bitmap& slot : Shapes) slot.Clear();
@@ -148,13 +174,51 @@ void TForm1::FormDestroy() {
             for (Bitmap& slot : Shapes) slot.Clear();
         }
     } release;
-    SaveAutosave();
+    // A close has written it already, or told the user that it could not.
+    if (!autosaved_ && !autosaveFailureTold_) SaveAutosave();
 }
 
-QString TForm1::AutosavePath() const { return QString::fromStdString(ExeDir) + "fonte.txt"; }
+std::string TForm1::ExecutableFolderPath() {
+    if (!ExecutableFolder.isEmpty()) return QFile::encodeName(ExecutableFolder).toStdString() + "/";
+    // The bytes of the path as the system has them: a folder name that is not UTF-8 survives.
+    if (auto folder = ExecutableFolderBytes()) return *folder;
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+std::string TForm1::AutosavePath() const { return ExeDir + "fonte.txt"; }
 
 void TForm1::SaveAutosave() {
-    if (!keepUnreadAutosave_) WriteScriptFile(AutosavePath(), Fonte->document()->toRawText());
+    const QString text = Fonte->document()->toRawText();
+    if (!keepUnreadAutosave_) {
+        WriteScriptFile(AutosavePath(), text);
+    } else if (!text.isEmpty()) {
+        throw ScriptError("Cannot create file " + AutosavePath() +
+                          ": it could not be read at startup and is kept; use \"save\" to keep the editor's text");
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (MayClose()) e->accept();
+    else e->ignore();
+}
+
+// "fonte.txt" is written while the window is still open, so that a failure can be acted on: after
+// the first failure the window stays open and the text can be saved elsewhere; closing again quits.
+bool TForm1::MayClose() {
+    if (autosaved_ || autosaveFailureTold_) return true;
+    try {
+        SaveAutosave();
+        autosaved_ = true;
+        return true;
+    } catch (const std::exception& error) {
+        if (ForceClose) {
+            std::fprintf(stderr, "%s\n", error.what());  // a signal ends the program: no box waits
+        } else if (!std::exchange(closeRefused_, true)) {
+            if (ReportError(error) != BoxOutcome::CloseProgram) return false;
+        }
+        autosaveFailureTold_ = true;
+        return true;
+    }
 }
 
 namespace {
@@ -162,7 +226,9 @@ namespace {
 QString ChooseFile(QFileDialog* dialog) {
     const QString last = dialog->property("lastName").toString();
     if (!last.isEmpty()) dialog->selectFile(last);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    CloseLeftoverPopups();
+    if (!accepted || dialog->selectedFiles().isEmpty()) return {};
     const QString chosen = dialog->selectedFiles().first();
     dialog->setProperty("lastName", chosen);
     return chosen;
@@ -185,12 +251,24 @@ QFileDialog* TForm1::SaveDialog() {
 
 void TForm1::BsaveClick() {
     const QString name = ChooseFile(SaveDialog());
-    if (!name.isEmpty()) WriteScriptFile(name, Fonte->document()->toRawText());
+    if (name.isEmpty()) return;
+    const std::string path = QFile::encodeName(name).toStdString();
+    WriteScriptFile(path, Fonte->document()->toRawText());
+    // Saving over the unread "fonte.txt" on purpose is what lets the autosave replace it.
+    if (keepUnreadAutosave_ && SameFile(path, AutosavePath())) keepUnreadAutosave_ = false;
 }
 
 void TForm1::BloadClick() {
     const QString name = ChooseFile(LoadDialog());
-    if (!name.isEmpty()) Fonte->setPlainText(ReadScriptFile(name));
+    if (name.isEmpty()) return;
+    const QString text = ReadScriptFile(name);
+    // One step of the editor's undo, so that Ctrl+Z brings back the text that was replaced.
+    QTextCursor cursor(Fonte->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    Fonte->moveCursor(QTextCursor::Start);
 }
 
 void TForm1::SyncScript() {
@@ -206,11 +284,13 @@ void TForm1::RodarClick() {
     }
     Rodar->setText("stop");
     SyncScript();
-    // The script is on disk before it can loop; a failure here is reported at close, as usual.
-    // The interpreter's copy, just brought up to date, saves reading the editor a second time.
+    // The script is on disk before it can loop; a failure is shown before the first line runs,
+    // while the text can still be saved elsewhere. The interpreter's copy, just brought up to date,
+    // saves reading the editor a second time. An unread "fonte.txt" is kept (the user was told).
     try {
         if (!keepUnreadAutosave_) WriteInterpreterText(AutosavePath(), Script.Text());
-    } catch (const ScriptError&) {
+    } catch (const ScriptError& error) {
+        if (ReportError(error) != BoxOutcome::Dismissed) return;
     }
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();

@@ -45,11 +45,13 @@ public:
     void ReturnToEditor();
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
-    // Writes "fonte.txt" beside the executable.
+    // Writes "fonte.txt" beside the executable; refuses to replace one that could not be read.
     void SaveAutosave();
-    QString AutosavePath() const;
+    std::string AutosavePath() const;  // the bytes of its path
     // The folder that stands for the executable's folder; tests point it at a temporary folder.
     static QString ExecutableFolder;
+    // Set when the program must end whatever happens (a signal): a failed autosave is not waited on.
+    bool ForceClose = false;
 
     // WindowHost
     void ScreenChanged() override;
@@ -61,6 +63,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool) override { return true; }
 
@@ -70,7 +73,13 @@ private:
     QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
+    bool MayClose();
+    static std::string ExecutableFolderPath();
     bool scriptDirty_ = true;
     bool keepUnreadAutosave_ = false;  // fonte.txt exists but could not be loaded at startup
+    std::string unreadAutosaveError_;  // why, for the error box once the window is up
+    bool closeRefused_ = false;        // a close was refused once because "fonte.txt" could not be written
+    bool autosaved_ = false;           // "fonte.txt" holds the editor's text, written at a close
+    bool autosaveFailureTold_ = false; // the close went ahead after the failure was shown
     std::unique_ptr<InterruptControl> interrupts_;
 };

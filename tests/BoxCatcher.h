@@ -1,5 +1,5 @@
-// Closes each modal message box as soon as it shows, noting what it said, so that a test of a
-// failing handler sees the real error box without blocking on it.
+// Closes each message box as soon as it shows, noting what it said, so that a test of a failing
+// handler sees the real error box without blocking on it.
 #pragma once
 
 #include <QApplication>
@@ -27,10 +27,12 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
-        box->done(QMessageBox::Ok);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+            box->done(QMessageBox::Ok);
+        }
     }
     QTimer timer_;
 };

@@ -11,13 +11,14 @@
 #include "app/ErrorBox.h"
 
 // Stands in for the error box while it lives: notes each text, runs `whileShown` (with the box
-// counted as shown), and returns at once instead of waiting for a user.
+// counted as shown), and returns at once instead of waiting for a user, closed as `outcome` says.
 class QuietErrorBox {
 public:
     QuietErrorBox() : saved_(PresentErrorBox) {
         PresentErrorBox = [this](const QString&, const QString& text) {
             texts << text;
             if (whileShown) whileShown();
+            return outcome;
         };
     }
     ~QuietErrorBox() { PresentErrorBox = saved_; }
@@ -26,9 +27,10 @@ public:
 
     QStringList texts;
     std::function<void()> whileShown;
+    BoxOutcome outcome = BoxOutcome::Dismissed;
 
 private:
-    std::function<void(const QString&, const QString&)> saved_;
+    std::function<BoxOutcome(const QString&, const QString&)> saved_;
 };
 
 class EventsTest : public FormTest {

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 
 #include "interpreter/Runner.h"
 
@@ -53,4 +55,14 @@ void FormTest::WriteAutosave(const QByteArray& bytes) {
 QByteArray FormTest::ReadAutosave() const {
     QFile f(dir.filePath("fonte.txt"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void FormTest::ChooseInDialog(QAbstractButton* button, const char* dialogName, const QString& path) {
+    QTimer::singleShot(0, form.get(), [this, dialogName, path] {
+        auto* dialog = form->findChild<QFileDialog*>(dialogName);
+        ASSERT_TRUE(dialog) << dialogName;
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    button->click();
 }

@@ -2,6 +2,7 @@
 // platform with its own temporary folder standing for the executable's folder.
 #pragma once
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +25,8 @@ protected:
     void TearDown() override;
     // Replaces the editor's text and presses "run".
     void Run(const QString& script);
+    // Presses "save" or "load" (`button`) and chooses `path` in its dialog (`dialogName`).
+    void ChooseInDialog(QAbstractButton* button, const char* dialogName, const QString& path);
     void WriteAutosave(const QByteArray& bytes);
     QByteArray ReadAutosave() const;
     // A restart of the program: closing the window writes "fonte.txt"; opening one starts from a

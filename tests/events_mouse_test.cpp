@@ -1,5 +1,6 @@
 // Mouse presses and moves on the screen: registers 5 and 6, the left, right and move sections, the
 // order of the two button sections, moves outside the screen, and coordinates as 16-bit values.
+#include <QMouseEvent>
 #include "EventsTestSupport.h"
 
 namespace {
@@ -135,4 +136,31 @@ TEST_F(MouseTest, MovesOutsideTheScreenAreReportedWhileAButtonIsHeld) {
         EXPECT_EQ(Registers[43], ++runs) << "the move section runs for every move";
     }
     Release(Qt::LeftButton, {-20, -30});
+}
+
+// On a scaled display a press falls inside a screen pixel: X and Y are the pixel under the pointer,
+// cut toward the top-left, so the right and lower half of a pixel are still that pixel and the last
+// column and row are reached.
+TEST_F(MouseTest, PositionsInsideAPixelAreThatPixel) {
+    Run(QString("mouse on\nend\n") + CountingSections);
+    const struct {
+        QPointF at;
+        int x, y;
+    } cases[] = {
+        {{100.5, 20.5}, 100, 20},
+        {{100.99, 20.01}, 100, 20},
+        {{511.75, 319.5}, 511, 319},
+        {{0.5, 0.5}, 0, 0},
+    };
+    int presses = 0;
+    for (const auto& c : cases) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, c.at, form->Tela->mapToGlobal(c.at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(form->Tela, &e);
+        }
+        EXPECT_EQ(Registers[5], c.x) << c.at.x();
+        EXPECT_EQ(Registers[6], c.y) << c.at.y();
+        EXPECT_EQ(Registers[41], ++presses) << "the section ran for " << c.at.x() << "," << c.at.y();
+    }
 }

@@ -173,3 +173,25 @@ TEST_F(TimerTest, WhileTheErrorBoxIsShownNoEventRunsASection) {
     Click(Qt::LeftButton, {53, 63});
     EXPECT_EQ(Registers[32], 1);
 }
+
+// A tick that falls due while a script runs is handled right after the run, as a window system
+// queues one for a busy window; never more than one for all that were missed.
+TEST_F(TimerTest, OneTickMissedDuringARunIsHandledRightAfterIt) {
+    const struct {
+        const char* script;
+        const char* what;
+    } cases[] = {
+        {"timer on 1000\npause 1500\nend\n", "one tick missed, the next due 500 ms after the run"},
+        {"timer on 300\npause 1000\nend\n", "three ticks missed, the next due 200 ms after the run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (form->Rodar->text() == "stop") form->Rodar->click();
+        Registers[30] = 0;
+        Run(QString(c.script) + CountingTimerSection);
+        EXPECT_EQ(Registers[30], 0) << "no section ran during the run";
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Registers[30], 1);
+    }
+}

@@ -1,6 +1,7 @@
-// The script is never lost: "run" writes "fonte.txt" before the script can loop (silently), a
-// write that fails on a read-only or a full file system leaves the old file whole, and script
-// files beyond the size limit, pipes and devices are refused without a hang.
+// The script is never lost: "run" writes "fonte.txt" before the script can loop, a write that fails
+// is shown while the text can still be saved elsewhere and leaves the old file whole, script files
+// beyond the size limit, pipes and devices are refused without a hang, and a "fonte.txt" that
+// could not be read is never written over.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "BoxCatcher.h"
+#include "EventsTestSupport.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
 #include "app/ScriptFile.h"
@@ -51,21 +53,37 @@ TEST_F(Autosave, RunWritesTheScriptBeforeItRuns) {
     }
 }
 
-// The write at "run" fails without a word; the write at close reports as it always did.
-TEST_F(Autosave, AFailedWriteAtRunIsReportedOnlyAtClose) {
+// A failed write of "fonte.txt" is shown while it can be acted on: at "run", before the first line
+// runs (the run goes on after the box); at close, with the window still open; closing again quits.
+TEST_F(Autosave, AFailedAutosaveIsReportedWhileTheTextCanBeSaved) {
     QFile plain(dir.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     CloseWindow();
     TForm1::ExecutableFolder = dir.filePath("plain");  // no file can be made in a regular file
     OpenWindow();
-    BoxCatcher catcher;
-    Run("let #3 7\nend");
-    EXPECT_EQ(Registers[3], 7);
-    EXPECT_TRUE(catcher.boxes.empty());
-    CloseWindow();
-    ASSERT_EQ(catcher.boxes.size(), 1u);
-    EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + dir.filePath("plain/fonte.txt") + ".");
+    const QString message = "Cannot create file " + dir.filePath("plain/fonte.txt") + ".";
+    {
+        QuietErrorBox box;
+        int32_t registerWhileShown = -1;
+        box.whileShown = [&] { registerWhileShown = Registers[3]; };
+        Run("let #3 7\nend");
+        EXPECT_EQ(box.texts, QStringList{message});
+        EXPECT_EQ(registerWhileShown, 0) << "the box comes before the first line";
+        EXPECT_EQ(Registers[3], 7) << "the run goes on once the box is closed";
+        form->Rodar->click();
+    }
+    {
+        BoxCatcher catcher;
+        form->close();
+        ASSERT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.boxes[0].text, message);
+        EXPECT_TRUE(form->isVisible()) << "the window stays open so that the text can be saved elsewhere";
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        CloseWindow();
+        EXPECT_EQ(catcher.boxes.size(), 1u) << "closing again quits without a second box";
+    }
     TForm1::ExecutableFolder = dir.path();
     OpenWindow();
 }
@@ -138,10 +156,10 @@ TEST_F(Autosave, FailedWritesLeaveTheOldFileWhole) {
         BoxCatcher catcher;
         form->Rodar->click();
         EXPECT_EQ(Registers[1], 20'000);
-        EXPECT_TRUE(catcher.boxes.empty());
         CloseWindow();
-        ASSERT_EQ(catcher.boxes.size(), 1u);
+        ASSERT_EQ(catcher.boxes.size(), 2u) << "at run and at close";
         EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + path + ".");
+        EXPECT_EQ(catcher.boxes[1].text, "Cannot create file " + path + ".");
 
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -183,35 +201,64 @@ TEST_F(Autosave, ScriptFilesBeyondTheLimitPipesAndDevicesAreRefused) {
             EXPECT_EQ(QString::fromUtf8(e.what()), r.message);
         }
     }
-    // At startup an oversized "fonte.txt" gives an empty editor, like any file that cannot be read.
-    CloseWindow();
-    ASSERT_TRUE(QFile::remove(dir.filePath("fonte.txt")) || !QFile::exists(dir.filePath("fonte.txt")));
-    ASSERT_TRUE(QFile::copy(over, dir.filePath("fonte.txt")));
-    BoxCatcher catcher;
-    OpenWindow();
-    EXPECT_EQ(form->Fonte->toPlainText(), "");
-    EXPECT_TRUE(catcher.boxes.empty());
 }
-// A "fonte.txt" that could not be loaded is not replaced by the empty editor, neither at "run" nor
-// at close; once the user puts text in the editor, that text is written as usual.
-TEST_F(Autosave, AnUnloadableAutosaveIsKeptUntilTheEditorGetsText) {
+
+// A "fonte.txt" that is there but cannot be read holds someone's script: the user is told at
+// startup, and neither "run" nor a close writes the editor over it; with text in the editor, the
+// first close is refused with a box (so the text can be saved elsewhere) and the second quits.
+// Only a save over the file on purpose replaces it.
+TEST_F(Autosave, AnUnreadableAutosaveIsKeptUntilTheUserSavesOverIt) {
     const QString path = dir.filePath("fonte.txt");
-    CloseWindow();
-    {
+    const auto startWithUnreadable = [&] {
+        CloseWindow();
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_TRUE(f.resize(MaxScriptFileBytes + 1));
+        f.close();
+        BoxCatcher catcher;
+        OpenWindow();
+        HandleEventsFor(100);
+        ASSERT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.boxes[0].text, "Cannot open file " + path + ": a script file may hold at most 16777216 bytes. "
+                                         "The file is kept: Kelvo will not write over it until you save over it yourself.");
+        EXPECT_EQ(form->Fonte->toPlainText(), "");
+    };
+    startWithUnreadable();
+    {
+        BoxCatcher catcher;
+        form->Rodar->click();  // an empty editor: the button only turns
+        form->Rodar->click();
+        Run("let #3 7\nend");
+        EXPECT_EQ(Registers[3], 7);
+        EXPECT_TRUE(catcher.boxes.empty()) << "told once, at startup";
+        form->Rodar->click();
+        form->close();
+        ASSERT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + path +
+                                             ": it could not be read at startup and is kept; use \"save\" to keep the "
+                                             "editor's text.");
+        EXPECT_TRUE(form->isVisible()) << "the first close is refused";
+        form->close();
+        EXPECT_FALSE(form->isVisible()) << "the second quits";
+        CloseWindow();
+        EXPECT_EQ(catcher.boxes.size(), 1u);
     }
-    OpenWindow();
-    ASSERT_EQ(form->Fonte->toPlainText(), "");
-    form->Rodar->click();  // an empty editor: the button only turns
-    form->Rodar->click();
-    CloseWindow();
     EXPECT_EQ(QFileInfo(path).size(), MaxScriptFileBytes + 1) << "the old file is whole";
 
-    OpenWindow();
-    form->Fonte->setPlainText("cls 255\nend");
+    // An empty editor closes without a word, the file still kept.
+    startWithUnreadable();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
     CloseWindow();
+    EXPECT_EQ(QFileInfo(path).size(), MaxScriptFileBytes + 1);
+
+    // Saving over it on purpose replaces it, and from then on the autosave writes as usual.
+    startWithUnreadable();
+    form->Fonte->setPlainText("cls 255\nend");
+    ChooseInDialog(form->Bsave, "Gravar", path);
     EXPECT_EQ(ReadAutosave(), "cls 255\r\nend");
+    form->Fonte->setPlainText("cls 0\nend");
+    CloseWindow();
+    EXPECT_EQ(ReadAutosave(), "cls 0\r\nend");
 }
 }  // namespace

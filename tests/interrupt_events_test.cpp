@@ -1,6 +1,7 @@
 // While a script runs the window looks at its events only to find an interrupt: every other input
 // is handled after the run, in order of arrival; no timer tick runs a section during the run, and
 // the screen is repainted during the run only by "pause" and "buffer".
+#include "EventsTestSupport.h"
 #include <QTest>
 #include <QWindow>
 #include <vector>
@@ -124,5 +125,27 @@ TEST_F(InterruptEvents, AClickAfterCtrlCReachesTheEditorShownAgain) {
     }
     EXPECT_TRUE(form->Fonte->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->Fonte->hasFocus(); }));
+}
+
+// Input made during a run that ends in an error waits for the error box to close, then is handled
+// in order; a box that runs its own event loop must not swallow it.
+TEST_F(InterruptEvents, InputHeldByARunThatFailsIsHandledAfterTheErrorBox) {
+    QuietErrorBox box;
+    int32_t whileShown = -1;
+    box.whileShown = [&] {
+        HandleEventsFor(150);  // what a real box's own event loop does meanwhile
+        whileShown = Registers[20];
+    };
+    PostKey(form.get(), Qt::Key_A, Qt::NoModifier, "a");
+    PostClick(form->Tela, QPointF(30, 40));
+    {
+        Deadline deadline("a run that fails", 30);
+        Run("kpress on\nmouse on\nlet #20 0\npause 300\ndiv #1 0\nend\n"
+            "@keypr\nmul #20 10\nadd #20 1\nend\n"
+            "@btlft\nmul #20 10\nadd #20 2\nend");
+    }
+    EXPECT_EQ(box.texts, QStringList{"Division by zero."});
+    EXPECT_EQ(whileShown, 0) << "nothing was handled while the box was up";
+    EXPECT_TRUE(QTest::qWaitFor([] { return Registers[20] == 12; })) << Registers[20];
 }
 }  // namespace

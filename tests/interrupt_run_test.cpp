@@ -1,6 +1,8 @@
 // Ctrl+C and Ctrl+Break stop a running script wherever it runs: in a loop, in a long "pause", in a
 // handler section, in a resumed main program. The window then shows the editor as the stop branch
 // of "run" does, with the cursor on the line where the script stopped; nothing is rolled back.
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 #include <cstdio>
 
@@ -151,5 +153,24 @@ TEST_F(InterruptRun, CtrlCBetweenRunsReachesTheKeySection) {
     EXPECT_EQ(Registers[2], 'C');
     EXPECT_EQ(Registers[12], 1);
     EXPECT_EQ(form->Rodar->text(), "stop");
+}
+
+// A press on the run button, which reads "stop" during a run, interrupts the run as Ctrl+C does;
+// the press is the interrupt's own and reaches nothing afterwards.
+TEST_F(InterruptRun, TheStopButtonInterruptsARunningScript) {
+    BoxCatcher catcher;
+    const QPointF stop = QPointF(form->Rodar->mapTo(form.get(), form->Rodar->rect().center()));
+    QTimer::singleShot(QApplication::doubleClickInterval() + 200, form.get(),
+                       [&] { PostClick(form->windowHandle(), stop); });
+    {
+        Deadline deadline("stopping an endless loop with the stop button", 30);
+        Run("let #1 0\n:a\nadd #1 1\ngoto a");
+    }
+    EXPECT_GT(Registers[1], 0);
+    EXPECT_EQ(form->Rodar->text(), "run");
+    EXPECT_TRUE(form->Fonte->isVisible());
+    HandleEventsFor(100);
+    EXPECT_EQ(form->Rodar->text(), "run") << "the press did not reach the button again";
+    EXPECT_TRUE(catcher.boxes.empty());
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -125,6 +126,46 @@ TEST_F(ScriptFiles, FailuresNameTheFile) {
         }
     }
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+}
+
+// One limit for reading and writing: a file of exactly MaxScriptFileBytes bytes goes to the disk and
+// comes back; one byte more is refused before anything is written, so the old file stays whole.
+// Each line break costs two bytes in the file.
+TEST_F(ScriptFiles, TheSizeLimitHoldsForWritingAsForReading) {
+    const qint64 limit = MaxScriptFileBytes;
+    const QString tooLarge = "Cannot create file " + Path("s.fnt") + ": a script file may hold at most " +
+                             QString::number(limit) + " bytes";
+    const struct {
+        const char* what;
+        QString text;
+        bool fits;
+    } cases[] = {
+        {"just under", QString(limit - 1, u'x'), true},
+        {"at the limit", QString(limit, u'x'), true},
+        {"at the limit with breaks", QString(limit - 4, u'x') + "\n\n", true},
+        {"one over", QString(limit + 1, u'x'), false},
+        {"one over by a break", QString(limit - 1, u'x') + "\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool interpreterText : {false, true}) {
+            QFile old(Path("s.fnt"));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("old");
+            old.close();
+            try {
+                if (interpreterText) WriteInterpreterText(Path("s.fnt"), InterpreterText(c.text));
+                else WriteScriptFile(Path("s.fnt"), c.text);
+                EXPECT_TRUE(c.fits) << "written";
+                EXPECT_EQ(ReadScriptFile(Path("s.fnt")), c.text);
+            } catch (const ScriptError& e) {
+                EXPECT_FALSE(c.fits) << e.what();
+                EXPECT_EQ(QString::fromUtf8(e.what()), tooLarge);
+                EXPECT_EQ(Contents(Path("s.fnt")), "old");
+            }
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"s.fnt"})) << "no temporary file left";
 }
 
 // The autosave file through the real window: loaded by FormCreate, written by FormDestroy.
@@ -283,5 +324,20 @@ TEST_F(AutosaveFile, UnwritableAutosaveReportsAndKeepsTheOldFile) {
     // The next start loads the old file.
     OpenWindow();
     EXPECT_EQ(form->Fonte->toPlainText(), "old script\nend\n");
+}
+
+// "load" replaces the editor's text as one step of its undo: Ctrl+Z brings the old text back whole.
+TEST_F(AutosaveFile, LoadCanBeUndoneInOneStep) {
+    const QString name = dir.filePath("other.fnt");
+    WriteScriptFile(name, "cls 0\nend\n");
+    form->Fonte->setPlainText("first line");
+    form->Fonte->appendPlainText("typed, not saved");
+    const QString before = form->Fonte->toPlainText();
+    ChooseInDialog(form->Bload, "Carreg", name);
+    ASSERT_EQ(form->Fonte->toPlainText(), "cls 0\nend\n");
+    QTest::keyClick(form->Fonte, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Fonte->toPlainText(), before);
+    QTest::keyClick(form->Fonte, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form->Fonte->toPlainText(), "cls 0\nend\n");
 }
 }  // namespace
