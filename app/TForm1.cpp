@@ -41,8 +41,8 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption,
     return b;
 }
 
-// The screen pixel under the pointer: on a scaled display a position falls inside a pixel, which
-// holds it from its top-left corner on, so it is cut down, never rounded.
+// The pixel under a position: on a scaled display a position falls inside a pixel, which holds it
+// from its top-left corner on, so it is cut down, never rounded.
 QPoint PixelUnder(const QPointF& position) {
     return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }
@@ -76,6 +76,7 @@ TForm1::TForm1() {
     setObjectName("Form1");
     setWindowTitle("Kelvo  -  v1.4  -  scripting workbench");
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // moves on the half pixel past the screen's edge: see ForwardToScreen
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
@@ -126,11 +127,11 @@ void TForm1::ConnectHandlers() {
                 autosaved_ = false;
             });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
-        const QPoint p = PixelUnder(e->position());
+        const QPoint p = ScreenPixel(*e);
         Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
     };
     Tela->OnMouseMove = [this](QMouseEvent* e) {
-        const QPoint p = PixelUnder(e->position());
+        const QPoint p = ScreenPixel(*e);
         Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
     Fonte->OnKeyUp = [this](QKeyEvent*) { Guarded([this] { FonteKeyUp(); }); };
@@ -345,6 +346,33 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::FonteKeyUp() {}
+
+// The position as the window system gave it (the widget's own position is already rounded), made
+// relative to the screen and cut to the pixel under the pointer.
+QPoint TForm1::ScreenPixel(const QMouseEvent& e) const {
+    return PixelUnder(e.scenePosition() - QPointF(Tela->mapTo(this, QPoint(0, 0))));
+}
+
+// On a scaled display, a press on the right or lower half of the screen's last column or row is,
+// rounded, just outside the screen, so the window gets it: it belongs to the screen.
+bool TForm1::ForwardToScreen(QMouseEvent* e) {
+    if (!Fonte->isHidden() || !Tela->rect().contains(ScreenPixel(*e))) return false;
+    const auto& handler = e->type() == QEvent::MouseMove ? Tela->OnMouseMove : Tela->OnMouseDown;
+    if (handler) handler(e);
+    return true;
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+    if (!ForwardToScreen(e)) QWidget::mousePressEvent(e);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!ForwardToScreen(e)) QWidget::mouseDoubleClickEvent(e);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+    if (!ForwardToScreen(e)) QWidget::mouseMoveEvent(e);
+}
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
     const int key = e->key();

@@ -64,6 +64,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool) override { return true; }
 
@@ -74,6 +77,8 @@ private:
     void LayOut();
     void ConnectHandlers();
     bool MayClose();
+    QPoint ScreenPixel(const QMouseEvent& e) const;
+    bool ForwardToScreen(QMouseEvent* e);
     static std::string ExecutableFolderPath();
     bool scriptDirty_ = true;
     bool keepUnreadAutosave_ = false;  // fonte.txt exists but could not be loaded at startup

@@ -1,5 +1,11 @@
 // The error box: its text and title rules, and a window that stays usable after a handler failed.
+#include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "BoxCatcher.h"
@@ -115,5 +121,48 @@ TEST_F(FailingHandler, SectionErrorsReachTheBoxToo) {
     // The section goes on running on the next key press.
     QTest::keyClick(form.get(), Qt::Key_B);
     EXPECT_EQ(catcher.boxes.size(), 2u);
+}
+
+// The real box, driven as a user would: `act` runs once the box is up.
+void WhenTheBoxShows(QObject* context, const std::function<void(QMessageBox&)>& act) {
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                poll->deleteLater();
+                poll->stop();
+                act(*box);
+                return;
+            }
+    });
+    poll->start(5);
+}
+
+// The box holds the rest of the window back, but not Ctrl+C, which stops the script as the stop
+// button does, nor the main window's close request, which closes the program: a timer section that
+// fails at every tick cannot trap the user.
+TEST_F(FailingHandler, TheBoxLetsCtrlCAndTheCloseButtonThrough) {
+    const QString script = "timer on 20\nend\n@timer\ndiv #30 0\nend";
+    WhenTheBoxShows(form.get(), [this](QMessageBox& box) {
+        QTest::mouseClick(form->Bload, Qt::LeftButton);  // held back: no dialog opens
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    });
+    Run(script);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Rodar->text() == "run"; }));
+    EXPECT_TRUE(form->Fonte->isVisible());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Fonte->textCursor().selectedText(), "div #30 0");
+    EXPECT_FALSE(form->findChild<QDialog*>("Carreg"));
+
+    WhenTheBoxShows(form.get(), [this](QMessageBox&) {
+        QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);  // the title bar's close button
+    });
+    Run(script);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible());
+    QFile autosave(dir.filePath("fonte.txt"));
+    ASSERT_TRUE(autosave.open(QIODevice::ReadOnly));
+    EXPECT_EQ(autosave.readAll(), "timer on 20\r\nend\r\n@timer\r\ndiv #30 0\r\nend");
 }
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 
 #include "BoxCatcher.h"
+#include "EventsTestSupport.h"
+#include "app/ScriptFile.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
 
@@ -60,5 +62,35 @@ TEST_F(ErrorLine, OtherErrorsAndGoodRunsLeaveTheCursorWhereItWas) {
     EXPECT_EQ(catcher.boxes.size(), 2u);
     EXPECT_EQ(form->Fonte->textCursor().position(), 3);
     EXPECT_FALSE(form->Fonte->textCursor().hasSelection());
+}
+
+// A section that fails at every tick must not trap the user: Ctrl+C in the error box closes it and
+// goes back to the editor as the stop button does, the timer off and the failing line selected; a
+// request to close the program from the box closes the window, with the script in "fonte.txt".
+TEST_F(ErrorLine, TheErrorBoxLetsTheUserStopOrClose) {
+    const QString script = "timer on 20\nend\n@timer\nadd #30 1\ndiv #30 0\nend";
+    {
+        QuietErrorBox box;
+        box.outcome = BoxOutcome::Interrupt;
+        Run(script);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.texts.isEmpty(); }));
+        EXPECT_EQ(box.texts, QStringList{"Division by zero."});
+        EXPECT_EQ(form->Rodar->text(), "run");
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_TRUE(form->Fonte->isVisible());
+        EXPECT_EQ(form->Fonte->textCursor().selectedText(), "div #30 0");
+        const int32_t ticks = Registers[30];
+        QTest::qWait(100);
+        EXPECT_EQ(Registers[30], ticks) << "no tick runs the section any more";
+        EXPECT_EQ(box.texts.size(), 1);
+    }
+    {
+        QuietErrorBox box;
+        box.outcome = BoxOutcome::CloseProgram;
+        Run(script);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+        EXPECT_EQ(box.texts.size(), 1);
+        EXPECT_EQ(ReadAutosave(), EncodeScript(script));
+    }
 }
 }  // namespace

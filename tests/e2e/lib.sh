@@ -91,7 +91,7 @@ e2e_setup() {
 
     # -noreset: without it the server resets when its last client leaves, and a client connecting
     # during that reset is refused.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_for 30 grep -q '[0-9]' "$E2E_DIR/display" ||
@@ -123,14 +123,14 @@ e2e_wm_settled() { ! e2e_alive "$E2E_WM_PID" || e2e_wm_ready; }
 
 # e2e_start_kelvo BINARY FONTE_TEXT [FILE...]: copies the program into a new folder of its own with
 # "fonte.txt" holding FONTE_TEXT (bytes as given) and the FILEs, starts it there (its working folder)
-# and waits for its main window.
+# and waits for its main window. The folder is named E2E_APP_NAME when that is set.
 E2E_STARTS=0
 e2e_start_kelvo() {
     local binary=$1 text=$2
     shift 2
     [ -x "$binary" ] || e2e_fail "no program at '$binary'"
     E2E_STARTS=$((E2E_STARTS + 1))
-    E2E_APP="$E2E_DIR/app$E2E_STARTS"
+    E2E_APP="$E2E_DIR/${E2E_APP_NAME:-app$E2E_STARTS}"
     mkdir -p "$E2E_APP"
     cp "$binary" "$E2E_APP/kelvo"
     printf '%s' "$text" >"$E2E_APP/fonte.txt"
