@@ -20,6 +20,8 @@ BmpPalette ReadBmpPalette(std::string_view file, const BmpHeader& header);
 class BmpChannels {
 public:
     explicit BmpChannels(const BmpHeader& header);
+    // True when the masks are 0xFF0000, 0xFF00 and 0xFF, the channels of a Bitmap pixel.
+    bool AreThoseOfAPixel() const { return pixelMasks; }
     uint32_t Pixel(uint32_t value) const {
         return BlackPixel | red.Get(value) << 16 | green.Get(value) << 8 | blue.Get(value);
     }
@@ -32,4 +34,5 @@ private:
         std::array<uint8_t, 256> widened{};  // those bits as an 8-bit intensity
     };
     Channel red, green, blue;
+    bool pixelMasks;
 };

@@ -4,22 +4,38 @@
 #include "graphics/BmpBytes.h"
 
 namespace {
-// The leftmost pixel of a byte lies in its high bits.
-void IndexedRow(const uint8_t* in, int bits, int width, const BmpPalette& palette, uint32_t* out) {
-    const uint32_t mask = (1u << bits) - 1;
+// The leftmost pixel of a byte lies in its high bits. The depth is a template argument so that
+// the shifts are constants in the loop.
+template <int Bits>
+void IndexedRow(const uint8_t* in, int width, const BmpPalette& palette, uint32_t* out) {
+    constexpr uint32_t mask = (1u << Bits) - 1;
     for (int x = 0; x < width; ++x) {
-        const int bit = x * bits;
-        out[x] = palette[(in[bit / 8] >> (8 - bits - bit % 8)) & mask];
+        const int bit = x * Bits;
+        out[x] = palette[(in[bit / 8] >> (8 - Bits - bit % 8)) & mask];
     }
+}
+
+template <int Bytes, class ToPixel>
+void ChannelRow(const uint8_t* in, int width, ToPixel toPixel, uint32_t* out) {
+    for (int x = 0; x < width; ++x) out[x] = toPixel(LittleEndian<Bytes>(in + x * Bytes));
 }
 
 template <int Bytes>
 void ChannelRow(const uint8_t* in, int width, const BmpChannels& channels, uint32_t* out) {
-    for (int x = 0; x < width; ++x) out[x] = channels.Pixel(LittleEndian<Bytes>(in + x * Bytes));
+    // Most 24- and 32-bit files hold 8-bit red, green and blue where a pixel has them: copied
+    // straight, they decode several times faster than through the channel tables.
+    if (channels.AreThoseOfAPixel())
+        ChannelRow<Bytes>(in, width, [](uint32_t v) { return BlackPixel | (v & 0xFFFFFFu); }, out);
+    else
+        ChannelRow<Bytes>(in, width, [&channels](uint32_t v) { return channels.Pixel(v); }, out);
 }
 
-void TrueColourRow(const uint8_t* in, int bits, int width, const BmpChannels& channels, uint32_t* out) {
+void DecodeRow(const uint8_t* in, int bits, int width, const BmpPalette& palette, const BmpChannels& channels,
+               uint32_t* out) {
     switch (bits) {
+    case 1: IndexedRow<1>(in, width, palette, out); break;
+    case 4: IndexedRow<4>(in, width, palette, out); break;
+    case 8: IndexedRow<8>(in, width, palette, out); break;
     case 16: ChannelRow<2>(in, width, channels, out); break;
     case 24: ChannelRow<3>(in, width, channels, out); break;
     default: ChannelRow<4>(in, width, channels, out); break;
@@ -35,11 +51,6 @@ void DecodeBmpRows(std::string_view file, const BmpHeader& h, const BmpPalette& 
     for (int stored = 0; stored < h.height; ++stored) {
         const uint64_t start = h.dataStart + stored * stride;
         if (start + pixelBytes > file.size()) return;
-        const uint8_t* in = BytesAt(file, start);
-        uint32_t* row = out.Row(h.RowY(stored));
-        if (h.bits <= 8)
-            IndexedRow(in, h.bits, h.width, palette, row);
-        else
-            TrueColourRow(in, h.bits, h.width, channels, row);
+        DecodeRow(BytesAt(file, start), h.bits, h.width, palette, channels, out.Row(h.RowY(stored)));
     }
 }
