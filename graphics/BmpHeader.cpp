@@ -20,7 +20,8 @@ uint32_t U32(std::string_view b, std::size_t at) { return LittleEndian<4>(BytesA
 // The fields that the core and the info headers both have, in the widths of the larger one.
 struct Fields {
     uint32_t infoSize = 0, planes = 0, bits = 0, coding = 0, colours = 0;
-    int64_t width = 0, height = 0;
+    int64_t width = 0, height = 0;  // the height without its sign, which is in topDown
+    bool topDown = false;
 };
 
 Fields ReadFields(std::string_view b) {
@@ -43,6 +44,8 @@ Fields ReadFields(std::string_view b) {
     } else {
         ThrowBmpNotValid();
     }
+    f.topDown = f.height < 0;
+    if (f.topDown) f.height = -f.height;
     return f;
 }
 
@@ -67,7 +70,7 @@ void CheckFields(const Fields& f) {
     }
     if (!CodingFits(f)) ThrowBmpNotValid();
     if (f.width <= 0 || f.height == 0) ThrowBmpNotValid();
-    CheckBitmapSize(f.width, f.height < 0 ? -f.height : f.height);
+    CheckBitmapSize(f.width, f.height);
 }
 
 // Without bit fields a 16-bit pixel is 5-5-5 and a 24- or 32-bit one 8-8-8, blue lowest.
@@ -103,8 +106,8 @@ BmpHeader ReadBmpHeader(std::string_view b) {
     CheckFields(f);
     BmpHeader h;
     h.width = static_cast<int>(f.width);
-    h.height = static_cast<int>(f.height < 0 ? -f.height : f.height);
-    h.topDown = f.height < 0;
+    h.height = static_cast<int>(f.height);
+    h.topDown = f.topDown;
     h.bits = static_cast<int>(f.bits);
     h.coding = static_cast<BmpCoding>(f.coding);
     SetMasks(b, h);

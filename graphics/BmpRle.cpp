@@ -35,9 +35,11 @@ public:
     void Move(uint8_t dx, uint8_t dy) { x += dx, stored += dy; }
     // Draws `count` pixels that take the indices `even` and `odd` in turn.
     void Run(int count, uint8_t even, uint8_t odd) {
-        const int64_t shown = std::clamp<int64_t>(h.width - x, 0, count);
-        uint32_t* row = InPicture() ? out.Row(h.RowY(static_cast<int>(stored))) : nullptr;
-        for (int64_t i = 0; i < shown && row; ++i) row[x + i] = palette[i % 2 == 0 ? even : odd];
+        if (InPicture()) {
+            uint32_t* row = out.Row(h.RowY(static_cast<int>(stored)));
+            const int64_t shown = std::clamp<int64_t>(h.width - x, 0, count);
+            for (int64_t i = 0; i < shown; ++i) row[x + i] = palette[i % 2 == 0 ? even : odd];
+        }
         x += count;
     }
 
