@@ -11,6 +11,7 @@ constexpr int MaxBitmapSide = 16384;
 constexpr int64_t MaxBitmapPixels = 16 * 1024 * 1024;
 
 constexpr uint32_t WhitePixel = 0xFFFFFFFFu;
+constexpr uint32_t BlackPixel = 0xFF000000u;
 
 // A script colour 0x00BBGGRR (255 is red) as a pixel; the top byte of the value is ignored.
 inline uint32_t PixelFromColour(int32_t colour) {

@@ -8,7 +8,7 @@
 // Script colours (0x00BBGGRR) of the tests, and the pixels they become (0xFFRRGGBB).
 constexpr int32_t RedColour = 255, GreenColour = 0x00FF00, BlueColour = 0xFF0000;
 constexpr uint32_t RedPixel = 0xFFFF0000u, GreenPixel = 0xFF00FF00u, BluePixel = 0xFF0000FFu;
-constexpr uint32_t BlackPixel = 0xFF000000u, MagentaPixel = 0xFFFF00FFu;
+constexpr uint32_t MagentaPixel = 0xFFFF00FFu;  // black and white are in Bitmap.h
 
 // Number of pixels of `b` that are not `pixel`.
 inline int64_t CountOther(const Bitmap& b, uint32_t pixel) {
