@@ -4,37 +4,21 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "ScriptError.h"
+#include "WindowHost.h"
 #include "graphics/Bitmap.h"
 #include "interpreter/ScriptLines.h"
 
 class TForm1;
 
-// An error raised by a command; it abandons the running event handler and reaches the error box.
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// What the interpreter asks of the window. Tests may leave Host null: every call is then skipped.
-class WindowHost {
-public:
-    virtual ~WindowHost() = default;
-    virtual void ScreenChanged() = 0;              // repaint at the next return to the event loop
-    virtual void ShowScreen() = 0;                 // repaint the screen now, handling no other event
-    virtual void ResizeClient(int w, int h) = 0;   // "tela": client area w by h + 30, screen control w by h
-    virtual void Sleep(int32_t ms) = 0;            // "pause": block without handling events
-    virtual void ApplyTimer(bool enabled, uint32_t interval, bool restart) = 0;
-};
-
 constexpr int RegisterCount = 99;
 constexpr int SlotCount = 20;
 
 extern TForm1* Form1;
-extern WindowHost* Host;
+extern WindowHost* Host;  // tests may leave it null: every call is then skipped
 extern std::string ExeDir;
 
 // Parse state: views into the decoded line that the runner last read (see ScriptLines.h).

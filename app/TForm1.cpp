@@ -19,7 +19,7 @@
 #include "app/SafeFile.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
-#include "events/KeyCodes.h"
+#include "app/KeyCodes.h"
 #include "events/Sections.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Runner.h"
@@ -313,36 +313,35 @@ void TForm1::ReturnToEditor() {
     Fonte->show();
 }
 
-void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
+// What every mouse, key and timer handler does around its event: nothing while the error box is up
+// (so a failing section cannot stack boxes), else the script brought up to date and its lines run
+// as one script run, which looks for interrupts and replays held input afterwards.
+template <class Event>
+void TForm1::RunEvent(Event event) {
     if (ErrorBoxShown()) return;
     SyncScript();
+    ScriptRun run;
+    event();
+}
+
+void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
     unsigned buttons = 0;
     if (held & Qt::LeftButton) buttons |= LeftButton;
     if (held & Qt::RightButton) buttons |= RightButton;
     if (held & Qt::MiddleButton) buttons |= MiddleButton;
-    ScriptRun run;
-    MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    RunEvent([&] { MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 void TForm1::TelaMouseMove(int x, int y) {
-    if (ErrorBoxShown()) return;
-    SyncScript();
-    ScriptRun run;
-    MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    RunEvent([&] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
-    if (ErrorBoxShown()) return;
-    SyncScript();
-    ScriptRun run;
-    KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier));
+    RunEvent([&] { KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier)); });
 }
 
 void TForm1::Timer1Timer() {
-    if (ErrorBoxShown()) return;
-    SyncScript();
-    ScriptRun run;
-    TimerTickEvent();
+    RunEvent([] { TimerTickEvent(); });
 }
 
 void TForm1::FonteKeyUp() {}

@@ -41,6 +41,8 @@ public:
     void FonteKeyUp();
     void TelaMouseMove(int x, int y);
 
+    // What stops a running script, and the input it holds back meanwhile (tests look at it).
+    const InterruptControl& Interrupts() const { return *interrupts_; }
     // The stop branch of RodarClick: back to the editor; also where an interrupted script ends.
     void ReturnToEditor();
     // Brings the interpreter's copy of the script up to date with the editor.
@@ -76,6 +78,8 @@ private:
     QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
+    template <class Event>
+    void RunEvent(Event event);
     bool MayClose();
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);

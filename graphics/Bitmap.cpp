@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Unit5.h"
+#include "ScriptError.h"
 
 void CheckBitmapSize(int64_t w, int64_t h) {
     if (w < 0 || h < 0 || w > MaxBitmapSide || h > MaxBitmapSide || w * h > MaxBitmapPixels)

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "Unit5.h"
+#include "ScriptError.h"
+#include "graphics/Bitmap.h"
 #include "graphics/BmpBytes.h"
 
 namespace {

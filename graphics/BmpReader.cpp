@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "Unit5.h"
+#include "ScriptError.h"
 #include "graphics/BmpColours.h"
 #include "graphics/BmpHeader.h"
 #include "graphics/BmpRle.h"

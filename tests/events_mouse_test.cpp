@@ -1,7 +1,8 @@
 // Mouse presses and moves on the screen: registers 5 and 6, the left, right and move sections, the
 // order of the two button sections, moves outside the screen, and coordinates as 16-bit values.
-#include <QMouseEvent>
 #include "EventsTestSupport.h"
+
+#include <QMouseEvent>
 
 namespace {
 // Every section counts its runs in a register of its own: left 41, right 42, move 43.

@@ -5,9 +5,9 @@
 
 #include "BoxCatcher.h"
 #include "EventsTestSupport.h"
-#include "app/ScriptFile.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
+#include "app/ScriptFile.h"
 
 namespace {
 class ErrorLine : public FormTest {};

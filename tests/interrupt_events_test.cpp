@@ -1,12 +1,12 @@
 // While a script runs the window looks at its events only to find an interrupt: every other input
 // is handled after the run, in order of arrival; no timer tick runs a section during the run, and
 // the screen is repainted during the run only by "pause" and "buffer".
-#include "EventsTestSupport.h"
 #include <QTest>
 #include <QWindow>
 #include <vector>
 
 #include "BoxCatcher.h"
+#include "EventsTestSupport.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
 

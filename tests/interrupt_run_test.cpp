@@ -1,15 +1,16 @@
 // Ctrl+C and Ctrl+Break stop a running script wherever it runs: in a loop, in a long "pause", in a
 // handler section, in a resumed main program. The window then shows the editor as the stop branch
 // of "run" does, with the cursor on the line where the script stopped; nothing is rolled back.
-#include <QTimer>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "BoxCatcher.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
 #include "app/EventGate.h"
+#include "app/Interrupt.h"
 
 namespace {
 TEST(InterruptKeys, CtrlCAndCtrlBreakOnly) {
@@ -131,7 +132,8 @@ TEST_F(InterruptRun, InterruptsReachSectionsAndResumedPrograms) {
         EXPECT_GE(CursorLine(), c.firstLine);
         EXPECT_LE(CursorLine(), c.lastLine);
         EXPECT_TRUE(catcher.boxes.empty());
-        HandleEventsFor(50);  // the keys released after the interrupt are replayed
+        // The keys released after the interrupt are replayed before the next case's key.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->Interrupts().Gate().HeldCount() == 0; }));
     }
 }
 

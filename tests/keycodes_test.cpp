@@ -4,7 +4,7 @@
 #include <Qt>
 #include <vector>
 
-#include "events/KeyCodes.h"
+#include "app/KeyCodes.h"
 
 namespace {
 struct KeyCase {

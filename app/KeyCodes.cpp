@@ -1,6 +1,6 @@
 // The key map: letters and digits whatever the shift state, function and editing keys, the keypad,
 // and the US-layout punctuation keys (their shifted characters give the same code).
-#include "events/KeyCodes.h"
+#include "app/KeyCodes.h"
 
 #include <Qt>
 
