@@ -9,6 +9,19 @@
 #include "interpreter/Runner.h"
 
 namespace {
+// Runs `script` as "run" does with Attention raised, calling `handler` when the loop lets it in.
+void RunWithAttention(const char* script, void (*handler)()) {
+    AttentionHandler = handler;
+    LoadScript(script);
+    ScanHandlerLabels();
+    NextLine = 0;
+    Running = true;
+    Attention = true;
+    RunMain();
+    Attention = false;
+    AttentionHandler = nullptr;
+}
+
 // The add and the jump after it run as one step however many lines stand before them, whichever
 // of the two lines was decoded first.
 TEST(FastPath, ACountingLoopIsJoinedWhereverItStands) {
@@ -29,17 +42,10 @@ TEST(FastPath, ACountingLoopIsJoinedWhereverItStands) {
 TEST(FastPath, AttentionStopsAnEndlessLoopBetweenTwoLines) {
     static int calls;
     calls = 0;
-    AttentionHandler = [] {
+    RunWithAttention("let #10 0\n:loop\nadd #10 1\ngoto loop", [] {
         Attention = false;
         if (++calls == 1) Running = false;
-    };
-    LoadScript("let #10 0\n:loop\nadd #10 1\ngoto loop");
-    ScanHandlerLabels();
-    NextLine = 0;
-    Running = true;
-    Attention = true;
-    RunMain();
-    AttentionHandler = nullptr;
+    });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(Running);
     EXPECT_EQ(NextLine, 1);
@@ -54,17 +60,9 @@ TEST(FastPath, AttentionKeptRaisedSeesEveryLine) {
     for (bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast forms" : "general way");
         calls = 0;
-        AttentionHandler = [] { ++calls; };
         FastForms = fast;
-        LoadScript("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend");
-        ScanHandlerLabels();
-        NextLine = 0;
-        Running = true;
-        Attention = true;
-        RunMain();
-        Attention = false;
+        RunWithAttention("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] { ++calls; });
         FastForms = true;
-        AttentionHandler = nullptr;
         EXPECT_EQ(Registers[10], 10);
         EXPECT_EQ(calls, 2 + 10 * 2) << "the let, the label, ten adds and ten jumps; none after \"end\"";
     }
@@ -73,17 +71,9 @@ TEST(FastPath, AttentionKeptRaisedSeesEveryLine) {
 // A handler that stops the program between the add and the jump of a joined pair finds the state
 // of the add line, and the jump does not run.
 TEST(FastPath, AttentionBetweenTheLinesOfAJoinedPairSeesTheFirst) {
-    AttentionHandler = [] {
+    RunWithAttention("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] {
         if (Registers[10] == 5) Running = false;
-    };
-    LoadScript("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend");
-    ScanHandlerLabels();
-    NextLine = 0;
-    Running = true;
-    Attention = true;
-    RunMain();
-    Attention = false;
-    AttentionHandler = nullptr;
+    });
     EXPECT_FALSE(Running);
     EXPECT_EQ(Registers[10], 5);
     EXPECT_EQ(NextLine, 3);
