@@ -63,9 +63,7 @@ bool Execute([[maybe_unused]] int64_t left) {
 #define DISPATCH(table) goto*(table)[static_cast<int>(op->Kind)]
     using Place = const void*;
 #else
-#define STEP(name) \
-    case Step::name: \
-    name:
+#define STEP(name) case Step::name:
 #define AT(name) Step::name
 #define DISPATCH(table)                                   \
     do {                                                  \
@@ -138,10 +136,12 @@ dispatch:
         args = current = pc++;
         NEXT_LINE(1);
     STEP(Add)
+    addLine:
         Registers[op->Reg] = WrappingAdd(Registers[op->Reg], op->Value);
         args = current = pc++;
         NEXT_LINE(1);
     STEP(Sub)
+    subLine:
         Registers[op->Reg] = WrappingSub(Registers[op->Reg], op->Value);
         args = current = pc++;
         NEXT_LINE(1);
@@ -158,9 +158,7 @@ dispatch:
         pc = op->Target;
         NEXT_LINE(1);
     STEP(AddIf) {
-        if constexpr (InSection) {
-            if (left < 2) goto Add;  // the budget ends between the two lines
-        }
+        if (InSection && left < 2) goto addLine;  // the budget ends between the two lines
         const int32_t sum = WrappingAdd(Registers[op->Reg], op->Value);
         Registers[op->Reg] = sum;
         ++pc;
@@ -168,9 +166,7 @@ dispatch:
         NEXT_LINE(2);
     }
     STEP(SubIf) {
-        if constexpr (InSection) {
-            if (left < 2) goto Sub;
-        }
+        if (InSection && left < 2) goto subLine;
         const int32_t difference = WrappingSub(Registers[op->Reg], op->Value);
         Registers[op->Reg] = difference;
         ++pc;
@@ -178,15 +174,11 @@ dispatch:
         NEXT_LINE(2);
     }
     STEP(AddIfWatched)
-        if constexpr (InSection) {
-            if (left < 2) goto Add;
-        }
+        if (InSection && left < 2) goto addLine;
         Registers[op->Reg] = WrappingAdd(Registers[op->Reg], op->Value);
         goto watchedJump;
     STEP(SubIfWatched)
-        if constexpr (InSection) {
-            if (left < 2) goto Sub;
-        }
+        if (InSection && left < 2) goto subLine;
         Registers[op->Reg] = WrappingSub(Registers[op->Reg], op->Value);
         goto watchedJump;
     STEP(End)
