@@ -207,6 +207,7 @@ TEST(Operands, NameLookupsHoldAcrossThe32BitMark) {
         RunScript(
             "var #4 speed\n"
             "add speed 7\n"
+            "var #4 other\n"
             "var #5 speed\n"
             "add speed 3\n"
             "end");
