@@ -112,7 +112,12 @@ void ParseInto(DecodedLine& line);
 
 // What the first character of a line makes of it. Only a command line has a command word.
 enum class LineKind { Empty, Comment, Label, Command };
-LineKind KindOfLine(std::string_view line);
+inline LineKind KindOfLine(std::string_view line) {
+    if (line.empty()) return LineKind::Empty;
+    if (line[0] == ']') return LineKind::Comment;
+    if (line[0] == ':') return LineKind::Label;
+    return LineKind::Command;
+}
 
 // The five handler labels, in the order of HandlerLabel.
 enum HandlerLabel { TimerLabel, KeyLabel, LeftClickLabel, RightClickLabel, MouseMoveLabel, HandlerLabelCount };
