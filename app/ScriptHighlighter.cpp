@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "interpreter/CommandTable.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/ScriptLines.h"
 
@@ -13,18 +14,6 @@ QTextCharFormat Format(const char* colour, bool bold = false, bool italic = fals
     if (bold) f.setFontWeight(QFont::Bold);
     f.setFontItalic(italic);
     return f;
-}
-
-// The operand that names a label: the third of "if=", "if>", "if<" and "if#", the first of "goto".
-int JumpOperand(CommandId cmd) {
-    switch (cmd) {
-    case CommandId::IfEq:
-    case CommandId::IfGe:
-    case CommandId::IfLe:
-    case CommandId::IfNe: return 2;
-    case CommandId::Goto: return 0;
-    default: return -1;
-    }
 }
 
 ScriptHighlighter::Kind OperandKind(const std::string& text, bool jumpTarget) {
@@ -56,9 +45,12 @@ std::vector<ScriptHighlighter::Span> ScriptHighlighter::Classify(const QString& 
     ParseInto(d);
 
     const int whole = static_cast<int>(line.size());
-    if (d.Text.empty()) return {};
-    if (d.Text[0] == ']') return {{0, whole, Comment}};
-    if (d.Text[0] == ':') return {{0, whole, Label}};
+    switch (KindOfLine(d.Text)) {
+    case LineKind::Empty: return {};
+    case LineKind::Comment: return {{0, whole, Comment}};
+    case LineKind::Label: return {{0, whole, Label}};
+    case LineKind::Command: break;
+    }
     if (std::find(std::begin(HandlerLabelTexts), std::end(HandlerLabelTexts), d.Text) != std::end(HandlerLabelTexts))
         return {{0, whole, HandlerLabel}};
     if (d.Cmd == CommandId::None || d.Cmd == CommandId::Unknown) return {};
@@ -67,12 +59,13 @@ std::vector<ScriptHighlighter::Span> ScriptHighlighter::Classify(const QString& 
     const int word = static_cast<int>(d.Text.find(d.Command));
     std::vector<Span> spans{{word, static_cast<int>(d.Command.size()), d.Cmd == CommandId::End ? EndWord : CommandWord}};
     if (d.Cmd == CommandId::End) return spans;
+    const int label = CommandOf(d.Cmd).Label;  // 1 to 5, or 0 for none
     int pos = word + static_cast<int>(d.Command.size()) + 1;
     for (int i = 0; i < 5 && pos < static_cast<int>(d.Text.size()); ++i) {
         const std::string& text = d.Args[i].Text;
         const int length = static_cast<int>(text.size());
         if (length > 0) {
-            const Kind kind = OperandKind(text, i == JumpOperand(d.Cmd));
+            const Kind kind = OperandKind(text, i + 1 == label);
             if (kind != KindCount) spans.push_back({pos, length, kind});
         }
         pos += length + 1;

@@ -13,8 +13,7 @@ void CmdMouse(const DecodedLine& d) {
 void CmdKpress(const DecodedLine& d) { KeyHook = d.Args[0].Text == "on"; }
 
 void CmdTimer(const DecodedLine& d) {
-    const Operand& mode = d.Args[0];
-    if (!mode.Present()) return;
+    const Operand& mode = d.Args[0];  // present: the command table requires it
     if (mode.Text == "off") {
         Timer1State.Enabled = false;
         if (Host) Host->ApplyTimer(false, Timer1State.Interval, false);

@@ -10,13 +10,7 @@ void RunSection(int32_t entry) {
     NextLine = entry;
     const int32_t n = Script.Count();
     if (entry > n - 1) return;
-    for (int64_t left = static_cast<int64_t>(n) - entry; left > 0; --left) {
-        if (RunLine()) {
-            NextLine = saved;
-            return;
-        }
-        CheckAttention();
-    }
+    if (RunAtMost(static_cast<int64_t>(n) - entry)) NextLine = saved;
 }
 
 void ResumeMain() {

@@ -1,5 +1,5 @@
 // The fuzzing entry points. The line budget uses the interpreter's interrupt hook: Attention is
-// kept raised, so the runner calls the handler after every line.
+// kept raised, so the loop calls the handler after every line, by either way of running lines.
 #include "fuzz/FuzzEntries.h"
 
 #include <QByteArray>
@@ -11,6 +11,7 @@
 #include "Unit5.h"
 #include "app/ScriptFile.h"
 #include "events/Sections.h"
+#include "fuzz/ScriptState.h"
 #include "graphics/BmpReader.h"
 #include "interpreter/Runner.h"
 
@@ -38,17 +39,20 @@ void CountLine() {
 }
 
 // Runs `what` with a fresh budget; an error or the end of the budget ends it, as an error box
-// or an interrupt would.
+// or an interrupt would. Gives the error's text, or empty.
 template <class F>
-void WithBudget(F what) {
+std::string WithBudget(F what) {
     linesLeft = RunLineBudget;
     Attention.store(true, std::memory_order_relaxed);
+    std::string error;
     try {
         what();
-    } catch (const ScriptError&) {
+    } catch (const ScriptError& e) {
+        error = e.what();
     } catch (const OutOfLines&) {
     }
     Require(NextLine >= 0, "NextLine is never negative");
+    return error;
 }
 
 // The module state of a fresh window. The back buffer keeps its memory from one input to the
@@ -62,6 +66,35 @@ void FreshModuleState() {
     BackBuffer.SetSize(512, 320);
     BackBuffer.Fill(WhitePixel);
     Registers[9] = 16711935;
+}
+
+// The script run from a fresh state, then a mouse press, a move, a key press and a timer tick, with
+// the fast forms or every line the general way.
+ScriptState RunEveryPart(const std::string& text, bool fastForms) {
+    FreshModuleState();
+    FastForms = fastForms;
+    Script.SetText(text);
+    void (*const savedHandler)() = AttentionHandler;
+    AttentionHandler = CountLine;
+    std::vector<std::string> errors;
+    errors.push_back(WithBudget([] {
+        ScanHandlerLabels();
+        NextLine = 0;
+        Running = true;
+        RunMain();
+    }));
+    errors.push_back(WithBudget([] { MouseDownEvent(LeftButton | RightButton, 10, -20); }));
+    errors.push_back(WithBudget([] { MouseMoveEvent(-3, 300); }));
+    errors.push_back(WithBudget([] { KeyDownEvent(65); }));
+    errors.push_back(WithBudget([] { TimerTickEvent(); }));
+    AttentionHandler = savedHandler;
+    Attention.store(false, std::memory_order_relaxed);
+    FastForms = true;
+    Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
+    for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");
+    ScriptState state = TakeScriptState();
+    state.errors = std::move(errors);
+    return state;
 }
 }  // namespace
 
@@ -81,26 +114,15 @@ void FuzzScriptFile(const uint8_t* data, std::size_t size) {
     }
 }
 
+
 void FuzzRunScript(const uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    FreshModuleState();
-    Script.SetText(InterpreterText(DecodeScript(bytes)));
-    void (*const savedHandler)() = AttentionHandler;
-    AttentionHandler = CountLine;
-    WithBudget([] {
-        ScanHandlerLabels();
-        NextLine = 0;
-        Running = true;
-        RunMain();
-    });
-    WithBudget([] { MouseDownEvent(LeftButton | RightButton, 10, -20); });
-    WithBudget([] { MouseMoveEvent(-3, 300); });
-    WithBudget([] { KeyDownEvent(65); });
-    WithBudget([] { TimerTickEvent(); });
-    AttentionHandler = savedHandler;
-    Attention.store(false, std::memory_order_relaxed);
-    Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
-    for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");
+    const std::string text = InterpreterText(DecodeScript(bytes));
+    const ScriptState fast = RunEveryPart(text, true);
+    const ScriptState general = RunEveryPart(text, false);
+    const std::string difference = FirstDifference(fast, general);
+    if (!difference.empty()) std::fprintf(stderr, "fast forms against the general way: %s\n", difference.c_str());
+    Require(difference.empty(), "the fast forms end in the state that running every line the general way gives");
 }
 
 void FuzzBmp(const uint8_t* data, std::size_t size) {

@@ -8,8 +8,9 @@
 // Script file bytes through the decoder, the encoder and the line parser.
 void FuzzScriptFile(const uint8_t* data, std::size_t size);
 // Script file bytes run as a script, then a mouse press, a move, a key press and a timer tick,
-// with at most RunLineBudget lines in each (fewer while the bitmaps are large). Pictures are read
-// from the current folder.
+// with at most RunLineBudget lines in each (fewer while the bitmaps are large); all of it twice,
+// by the fast forms and with every line the general way, which must end in the same state.
+// Pictures are read from the current folder.
 void FuzzRunScript(const uint8_t* data, std::size_t size);
 // BMP file bytes through the BMP reader.
 void FuzzBmp(const uint8_t* data, std::size_t size);

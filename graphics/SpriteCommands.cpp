@@ -35,7 +35,6 @@ void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
 }  // namespace
 
 void CmdShape(const DecodedLine& d) {
-    if (!d.Args[0].Present()) return;
     const int32_t slot = SlotOf(d.Args[0]);
     if (!slot) return;
     LoadBmpFile(Cp1252ToUtf8(PictureFileName(d.Args[1].Text)), Shapes[slot]);

@@ -24,9 +24,9 @@ int32_t Arithmetic(ArithOp op, int32_t old, int32_t v) {
     return old;
 }
 
-void CmdArithmetic(const DecodedLine& d, ArithOp op) {
-    if (!d.Args[0].Present() || !d.Args[1].Present()) return;
-    const int32_t r = ResolveRegister(d.Args[0]);
+void RunArithmetic(const DecodedLine& d, ArithOp op) {
+    int32_t* const r = RegisterOf(d.Args[0]);
     const int32_t v = EvalOperand(d.Args[1]);
-    WriteRegister(r, Arithmetic(op, ReadRegister(r), v));
+    const int32_t result = Arithmetic(op, ValueAt(r), v);
+    if (r) *r = result;
 }

@@ -25,4 +25,9 @@ inline int32_t NextRandom(int32_t bound) {
     return static_cast<int32_t>(static_cast<uint32_t>(product >> 32));
 }
 
-void CmdArithmetic(const DecodedLine& d, ArithOp op);
+// Register `Arg1` becomes `op` of its old value and the value of `Arg2`.
+void RunArithmetic(const DecodedLine& d, ArithOp op);
+template <ArithOp op>
+void CmdArithmetic(const DecodedLine& d) {
+    RunArithmetic(d, op);
+}

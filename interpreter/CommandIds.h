@@ -1,4 +1,4 @@
-// The command words of the language, in the order in which the command table compares them.
+// The command ids, one for each line of CommandList.h in its order, and the lookup of a word.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 enum class CommandId : uint8_t {
     None,  // empty word: empty, comment, label and blank lines
-    IfEq, IfGe, IfLe, IfNe, Let, Add, Sub, Mul, Div, Rnd, Goto,
-    Cls, Shp, Fig, Buffer, Stop, Pause, Shape, Var, Mouse, Kpress, Timer, Tela,
-    End,      // "end": not in the table, only the line runner looks at it
+#define COMMAND(id, ...) id,
+#include "CommandList.h"
+#undef COMMAND
     Unknown,  // a word that matches nothing: the line does nothing
 };
 

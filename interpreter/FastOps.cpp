@@ -1,36 +1,28 @@
-// Which lines the main-program loop may run itself: those whose operands the text fixes once and
-// for all ("#n" with n in 1..99 as the register, a number as the value, a label that exists or not),
-// so that running them through the command table would give exactly the same result.
+// Which lines the loop may run by their fast form: those whose operands the text fixes once and for
+// all ("#n" with n in 1..99 as the register, a number as the value, a jump target found or not when
+// the line was decoded), so that running them through the command table gives exactly the same.
 #include "interpreter/FastOps.h"
 
-#include "interpreter/Operands.h"
+#include "interpreter/CommandTable.h"
 #include "interpreter/ScriptLines.h"
 
 namespace {
-bool FixedRegister(const Operand& op) { return op.kind == Operand::Ref && ValidRegister(op.Value); }
-
 FastOp RegisterWithLiteral(FastKind kind, const DecodedLine& line) {
     const Operand& reg = line.Args[0];
     const Operand& value = line.Args[1];
-    if (!reg.Present() || !value.Present()) return {FastKind::QuietArgs};
-    if (!FixedRegister(reg) || value.kind != Operand::Number) return {FastKind::General};
+    if (reg.kind != Operand::Ref || value.kind != Operand::Number) return {FastKind::General};
     FastOp op{kind};
     op.Reg = static_cast<uint8_t>(reg.Value);
     op.Value = value.Value;
     return op;
 }
 
-// A jump to the line after a label: conditional (If, with its relation) or not (Goto).
-FastOp Jump(FastKind kind, Relation rel, const DecodedLine& line, const ScriptLines& script) {
-    const bool conditional = kind == FastKind::If;
-    const Operand& label = line.Args[conditional ? 2 : 0];
-    if (conditional && (!line.Args[0].Present() || !line.Args[1].Present())) return {FastKind::QuietArgs};
-    if (!label.Present()) return {FastKind::QuietArgs};
-    const int32_t labelLine = script.FindLabelLine(label.Text);
-    if (labelLine < 0) return {FastKind::QuietArgs};  // a jump to nowhere changes nothing
-    FastOp op = conditional ? RegisterWithLiteral(kind, line) : FastOp{kind};
-    op.JumpOn = OutcomesOf(rel);
-    op.Target = labelLine + 1;
+// A jump to the line after a label: conditional (If) or not (Goto).
+FastOp Jump(FastKind kind, uint8_t when, const DecodedLine& line) {
+    if (line.Target < 0) return {FastKind::QuietArgs};  // a jump to nowhere changes nothing
+    FastOp op = kind == FastKind::If ? RegisterWithLiteral(kind, line) : FastOp{kind};
+    op.JumpOn = when;
+    op.Target = line.Target;
     return op;
 }
 }  // namespace
@@ -46,20 +38,18 @@ FastOp Fused(const FastOp& op, const FastOp& next) {
     return both;
 }
 
-FastOp FastOpOf(const DecodedLine& line, const ScriptLines& script) {
-    switch (line.Cmd) {
-    case CommandId::None: return {line.SetsArgs ? FastKind::QuietArgs : FastKind::Quiet};
-    case CommandId::Unknown: return {FastKind::QuietArgs};
-    case CommandId::End: return {FastKind::End};
-    case CommandId::Let: return RegisterWithLiteral(FastKind::Let, line);
-    case CommandId::Add: return RegisterWithLiteral(FastKind::Add, line);
-    case CommandId::Sub: return RegisterWithLiteral(FastKind::Sub, line);
-    case CommandId::Rnd: return RegisterWithLiteral(FastKind::Rnd, line);
-    case CommandId::IfEq: return Jump(FastKind::If, Relation::Equal, line, script);
-    case CommandId::IfGe: return Jump(FastKind::If, Relation::GreaterOrEqual, line, script);
-    case CommandId::IfLe: return Jump(FastKind::If, Relation::LessOrEqual, line, script);
-    case CommandId::IfNe: return Jump(FastKind::If, Relation::NotEqual, line, script);
-    case CommandId::Goto: return Jump(FastKind::Goto, Relation::Equal, line, script);
+FastOp FastOpOf(const DecodedLine& line) {
+    if (!line.SetsArgs) return {FastKind::Quiet};
+    if (line.Cmd == CommandId::End) return {FastKind::End};
+    if (!line.Runs) return {FastKind::QuietArgs};
+    const CommandEntry& command = CommandOf(line.Cmd);
+    switch (command.Fast) {
+    case FastKind::Let:
+    case FastKind::Add:
+    case FastKind::Sub:
+    case FastKind::Rnd: return RegisterWithLiteral(command.Fast, line);
+    case FastKind::If:
+    case FastKind::Goto: return Jump(command.Fast, command.JumpWhen, line);
     default: return {FastKind::General};
     }
 }

@@ -1,21 +1,19 @@
-// The compact form in which the main-program loop runs the commonest lines without the general
-// command table: one small record per line, filled when the line is decoded.
+// The compact form in which the loop runs the commonest lines without the command table: one small
+// record per line, filled when the line is decoded.
 #pragma once
 
 #include <cstdint>
 
-#include "interpreter/Relation.h"
-
 struct DecodedLine;
-class ScriptLines;
 
 enum class FastKind : uint8_t {
     Undecoded,  // not run since the text was set: the loop prepares it first
     General,    // run through the command table
     Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
-    QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, dead jumps
+    QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, lines
+                // without an operand that their command needs, jumps to a label no line bears
     End,        // "end"
-    Past,       // the index after the line count: the main program has run past its last line
+    Past,       // the index after the line count: from here on every line is empty
     // Register `Reg` (1 to 99) with the literal `Value`.
     Let, Add, Sub, Rnd,
     // Jump to `Target` when comparing register `Reg` with the literal `Value` gives one of the
@@ -37,7 +35,7 @@ struct FastOp {
     int32_t Target = 0;  // the line after the label line
 };
 
-// The fast form of a decoded line; General when the line needs the command table.
-FastOp FastOpOf(const DecodedLine& line, const ScriptLines& script);
+// The fast form of a line decoded from the script; General when it needs the command table.
+FastOp FastOpOf(const DecodedLine& line);
 // `op` joined with the fast form of the line after it, when the pair is an AddIf or SubIf.
 FastOp Fused(const FastOp& op, const FastOp& next);

@@ -8,8 +8,8 @@
 
 // Moves NextLine to the line after the topmost line ":" + label; no change when there is none.
 void FindLabel(std::string_view label);
-void FindLabel(const Operand& label);
 
-void CmdIf(const DecodedLine& d, Relation rel);
+// "if=", "if>", "if<" and "if#": the condition is the command's own (CommandTable.h).
+void CmdIf(const DecodedLine& d);
 void CmdGoto(const DecodedLine& d);
 void CmdStop(const DecodedLine& d);

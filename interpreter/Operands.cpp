@@ -60,7 +60,8 @@ void DecodeOperand(Operand& op) {
     if (t.empty()) {
         op.kind = Operand::Absent;
     } else if (t[0] == '#') {
-        op.kind = ConvertInteger(RefDigits(t), op.Value) ? Operand::Ref : Operand::BadRef;
+        if (!ConvertInteger(RefDigits(t), op.Value)) op.kind = Operand::BadRef;
+        else op.kind = ValidRegister(op.Value) ? Operand::Ref : Operand::RefOutside;
     } else {
         op.Upper = UpperAscii(t);
         if (t[0] == '-' || IsDigit(t[0]))
@@ -71,10 +72,6 @@ void DecodeOperand(Operand& op) {
 }
 
 int32_t ReadRegister(int32_t n) { return ValidRegister(n) ? Registers[n] : 0; }
-
-void WriteRegister(int32_t n, int32_t value) {
-    if (ValidRegister(n)) Registers[n] = value;
-}
 
 int32_t FindRegisterName(std::string_view upper) {
     for (int32_t n = 1; n <= RegisterCount; ++n)
@@ -96,7 +93,7 @@ int32_t NameLookup(const Operand& op) {
 int32_t EvalOperand(const Operand& op) {
     switch (op.kind) {
     case Operand::Number: return op.Value;
-    case Operand::Ref: return ReadRegister(op.Value);
+    case Operand::Ref: return Registers[op.Value];
     case Operand::Name: {
         int32_t n = NameLookup(op);
         return n ? Registers[n] : 0;
@@ -107,7 +104,8 @@ int32_t EvalOperand(const Operand& op) {
 
 int32_t ResolveRegister(const Operand& op) {
     switch (op.kind) {
-    case Operand::Ref: return op.Value;
+    case Operand::Ref:
+    case Operand::RefOutside: return op.Value;
     case Operand::Name:
     case Operand::Number:
     case Operand::BadNumber: {
@@ -116,6 +114,10 @@ int32_t ResolveRegister(const Operand& op) {
     }
     default: return 1;
     }
+}
+
+int32_t* RegisterOf(const Operand& op) {
+    return op.kind == Operand::RefOutside ? nullptr : &Registers[ResolveRegister(op)];
 }
 
 namespace {
@@ -133,8 +135,7 @@ int32_t ResolveRegister(std::string_view text) { return ResolveRegister(Decoded(
 void CmdVar(const DecodedLine& d) {
     const Operand& reg = d.Args[0];
     const Operand& name = d.Args[1];
-    if (!reg.Present() || !name.Present()) return;
-    int32_t n = EvalOperand(std::string_view(reg.Text).substr(1, 100));
+    const int32_t n = EvalOperand(std::string_view(reg.Text).substr(1, 100));
     if (!ValidRegister(n)) return;
     RegisterNames[n] = name.Upper.empty() ? UpperAscii(name.Text) : name.Upper;
     ++NamesGeneration;

@@ -1,13 +1,23 @@
-// The line parser: a command word, then up to five operands separated by one blank or comma each.
+// The line parser: a command word, then up to five operands separated by one blank or comma each;
+// and, from the command table, whether the line has everything its command needs.
+#include "interpreter/CommandTable.h"
 #include "interpreter/Operands.h"
 #include "interpreter/ScriptLines.h"
+
+CommandId LookupCommand(std::string_view word) {
+    if (word.empty()) return CommandId::None;
+    for (int id = 1; id < static_cast<int>(CommandId::Unknown); ++id)
+        if (CommandTable[id].Word == word) return static_cast<CommandId>(id);
+    return CommandId::Unknown;
+}
 
 void ParseInto(DecodedLine& line) {
     const std::string& s = line.Text;
     line.Command.clear();
     line.Cmd = CommandId::None;
-    line.SetsArgs = false;
-    if (s.empty() || s[0] == ']' || s[0] == ':') return;
+    line.SetsArgs = line.Runs = false;
+    line.Target = -1;
+    if (KindOfLine(s) != LineKind::Command) return;
 
     std::size_t pos = s.find_first_not_of(' ');
     if (pos == std::string::npos) pos = s.size();
@@ -16,13 +26,18 @@ void ParseInto(DecodedLine& line) {
     line.Command.assign(s, pos, end - pos);
     pos = end < s.size() ? end + 1 : end;
 
-    for (Operand& op : line.Args) {
+    unsigned present = 0;  // bit i: operand i + 1, as the column "needs" counts them
+    for (int i = 0; i < 5; ++i) {
+        Operand& op = line.Args[i];
         std::size_t stop = s.find_first_of(" ,", pos);
         if (stop == std::string::npos) stop = s.size();
         op.Text.assign(s, pos, stop - pos);
         DecodeOperand(op);
+        if (op.Present()) present |= 1u << i;
         pos = stop < s.size() ? stop + 1 : stop;
     }
     line.SetsArgs = true;
-    line.Cmd = line.Command.empty() ? CommandId::None : LookupCommand(line.Command);
+    line.Cmd = LookupCommand(line.Command);
+    const CommandEntry& command = CommandOf(line.Cmd);
+    line.Runs = command.Run && (command.Needs & ~present) == 0;
 }

@@ -1,22 +1,21 @@
-// The four comparisons of the conditional jumps "if=", "if>", "if<" and "if#".
+// The conditions of the jumps: "if=", "if>", "if<" and "if#" compare a register with a value, "goto"
+// jumps whatever they hold.
 #pragma once
 
 #include <cstdint>
 
-enum class Relation : uint8_t { Equal, GreaterOrEqual, LessOrEqual, NotEqual };
-
-// The outcome of comparing r with v as one bit (less 1, equal 2, greater 4), and each relation as
-// the set of outcomes for which it holds: testing a relation then takes no branch.
+// The outcome of comparing r with v as one bit (less 1, equal 2, greater 4). A jump's condition is
+// the set of outcomes on which it jumps, so testing it takes no branch.
 inline unsigned Outcome(int32_t r, int32_t v) { return 1u << ((r >= v) + (r > v)); }
-constexpr uint8_t OutcomesOf(Relation rel) {
-    switch (rel) {
-    case Relation::Equal: return 2;
-    case Relation::GreaterOrEqual: return 2 | 4;
-    case Relation::LessOrEqual: return 1 | 2;
-    case Relation::NotEqual: return 1 | 4;
-    }
-    return 0;
-}
 
-// Whether register value r stands in `rel` to the value v ("if>" and "if<" include equality).
-inline bool Holds(Relation rel, int32_t r, int32_t v) { return (OutcomesOf(rel) & Outcome(r, v)) != 0; }
+namespace JumpWhen {
+constexpr uint8_t Never = 0;
+constexpr uint8_t Equal = 2;
+constexpr uint8_t GreaterOrEqual = 2 | 4;  // "if>" and "if<" include equality
+constexpr uint8_t LessOrEqual = 1 | 2;
+constexpr uint8_t NotEqual = 1 | 4;
+constexpr uint8_t Always = 1 | 2 | 4;
+}  // namespace JumpWhen
+
+// Whether a line with the condition `when` jumps for the register value r and the value v.
+inline bool Jumps(uint8_t when, int32_t r, int32_t v) { return (when & Outcome(r, v)) != 0; }

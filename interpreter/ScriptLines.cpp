@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Unit5.h"
+#include "interpreter/CommandTable.h"
 
 const std::string_view HandlerLabelTexts[HandlerLabelCount] = {"@timer", "@keypr", "@btlft", "@btrgt",
                                                                 "@btmov"};
@@ -65,7 +66,7 @@ void ScriptLines::TakeText(std::string&& text) {
         const std::string_view line(text_.data() + pos, std::min(end - pos, MaxLineLength));
         const int32_t i = static_cast<int32_t>(starts_.size());
         starts_.push_back(static_cast<uint32_t>(pos));
-        if (line.starts_with(':')) {
+        if (KindOfLine(line) == LineKind::Label) {
             labels_.emplace_back(line.substr(1), i);
         } else if (line.starts_with('@')) {
             for (int h = 0; h < HandlerLabelCount; ++h)
@@ -91,7 +92,8 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     auto line = std::make_unique<DecodedLine>();
     line->Text.assign(Line(i));
     ParseInto(*line);
-    ops_[i] = FastOpOf(*line, *this);
+    ResolveTarget(*line);
+    ops_[i] = FastOpOf(*line);
     decoded_[i] = line.get();
     owned_.push_back(std::move(line));
     // Join with a neighbour already decoded, whichever of the two came first, so that the joined
@@ -102,6 +104,13 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
         else if (lookAhead) DecodeAt(i + 1, false);  // which joins the two, if they fit
     }
     return *decoded_[i];
+}
+
+void ScriptLines::ResolveTarget(DecodedLine& line) const {
+    const uint8_t label = CommandOf(line.Cmd).Label;
+    if (label == 0 || !line.Args[label - 1].Present()) return;
+    const int32_t labelLine = FindLabelLine(line.Args[label - 1].Text);
+    line.Target = labelLine >= 0 ? labelLine + 1 : -1;
 }
 
 int32_t ScriptLines::IndexOf(const DecodedLine* line) const {
@@ -117,8 +126,7 @@ int32_t ScriptLines::FindLabelLine(std::string_view label) const {
 }
 
 void ScriptLines::Prepare(int32_t i) {
-    const std::string_view line = Line(i);
-    if (line.empty() || line[0] == ']' || line[0] == ':')
+    if (KindOfLine(Line(i)) != LineKind::Command)
         ops_[i].Kind = FastKind::Quiet;
     else
         DecodeAt(i);

@@ -19,7 +19,8 @@ struct Operand {
         Absent,     // empty text: value 0, destination register 1
         Number,     // starts with '-' or a digit and converts: Value; destination is a name lookup
         BadNumber,  // starts with '-' or a digit but does not convert: value 0; destination a name
-        Ref,        // '#' and a number: Value is the register number (maybe outside 1..99)
+        Ref,        // '#' and a number from 1 to 99: Value is the register number
+        RefOutside, // '#' and a number outside 1 to 99 (Value): value 0, no register to write
         BadRef,     // '#' and no number: value 0, destination register 1
         Name,       // anything else: a register name
     };
@@ -27,10 +28,9 @@ struct Operand {
     std::string Upper;  // Text with a-z upper-cased: the key of a name lookup
     Kind kind = Absent;
     int32_t Value = 0;
-    // Caches that nothing can observe: the last name lookup, and a jump's target line.
+    // A cache that nothing can observe: the last name lookup.
     mutable uint64_t NameGen = 0;  // 0: never looked up; NamesGeneration starts at 1
     mutable int32_t NameReg = 0;
-    mutable int32_t LabelLine = -2;  // -2 not looked up yet, -1 no such label
 
     bool Present() const { return kind != Absent; }
 };
@@ -41,6 +41,10 @@ struct DecodedLine {
     Operand Args[5];
     CommandId Cmd = CommandId::None;
     bool SetsArgs = false;  // command lines and blank lines overwrite Arg1..Arg5
+    bool Runs = false;      // a command with a routine, and every operand that it needs present
+    // For a line with a label operand, decoded as a line of the script: the line after the topmost
+    // label line that it names, or -1 when there is none.
+    int32_t Target = -1;
 };
 
 // Lines longer than this are cut: the interpreter sees only their first MaxLineLength bytes.
@@ -67,8 +71,8 @@ public:
     // The fast form of every line, indexed by line: Count() + 2 entries, of which the one at Count()
     // runs the empty line past the end and the last one is Past. Valid until the next SetText.
     const FastOp* Ops() const { return ops_.data(); }
-    // Gives line i (0..Count()-1) its fast form: without decoding it when its first character says
-    // that it runs nothing (empty, comment and label lines), by decoding it otherwise.
+    // Gives line i (0..Count()-1) its fast form: without decoding it when it is no command line
+    // (empty, comment and label lines), by decoding it otherwise.
     void Prepare(int32_t i);
     // Index of the line whose decoded form `line` is, or -1 (an empty line past the end, or a line
     // of an earlier text). A scan: for reports, not for running lines.
@@ -85,6 +89,8 @@ private:
     // Decodes line i; with `lookAhead`, also the line after it, so that a pair that can be joined
     // is joined before it first runs.
     const DecodedLine& DecodeAt(int32_t i, bool lookAhead = true);
+    // Sets the jump target of a line decoded from this script.
+    void ResolveTarget(DecodedLine& line) const;
     void ResetOps(std::size_t lines);  // no line decoded, every fast form Undecoded
     void MarkEnd();                    // the two entries after the last line
     std::string text_;
@@ -103,6 +109,15 @@ private:
 
 // Fills `line` from its text the way the parser reads a script line.
 void ParseInto(DecodedLine& line);
+
+// What the first character of a line makes of it. Only a command line has a command word.
+enum class LineKind { Empty, Comment, Label, Command };
+inline LineKind KindOfLine(std::string_view line) {
+    if (line.empty()) return LineKind::Empty;
+    if (line[0] == ']') return LineKind::Comment;
+    if (line[0] == ':') return LineKind::Label;
+    return LineKind::Command;
+}
 
 // The five handler labels, in the order of HandlerLabel.
 enum HandlerLabel { TimerLabel, KeyLabel, LeftClickLabel, RightClickLabel, MouseMoveLabel, HandlerLabelCount };

@@ -207,8 +207,9 @@ TEST(Operands, NameLookupsHoldAcrossThe32BitMark) {
         RunScript(
             "var #4 speed\n"
             "add speed 7\n"
-            "var #5 pace\n"
-            "add pace 3\n"
+            "var #4 other\n"
+            "var #5 speed\n"
+            "add speed 3\n"
             "end");
         EXPECT_EQ(Registers[4], 7) << "generation " << start;
         EXPECT_EQ(Registers[5], 3) << "generation " << start;

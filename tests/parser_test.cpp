@@ -1,6 +1,10 @@
 // The line parser: command words, operands and the kinds of line.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "interpreter/CommandTable.h"
+#include "interpreter/Operands.h"
 #include "interpreter/ScriptLines.h"
 
 namespace {
@@ -60,20 +64,43 @@ TEST(Parser, EmptyCommentAndLabelLinesHaveNoCommandAndKeepOperands) {
     }
 }
 
+// Every word of the command table is found whole and case-sensitively, and nothing near it is.
 TEST(Parser, RecognisesCommandWordsExactly) {
-    const std::pair<const char*, CommandId> words[] = {
-        {"if=", CommandId::IfEq},  {"if>", CommandId::IfGe},     {"if<", CommandId::IfLe},
-        {"if#", CommandId::IfNe},  {"let", CommandId::Let},      {"add", CommandId::Add},
-        {"sub", CommandId::Sub},   {"mul", CommandId::Mul},      {"div", CommandId::Div},
-        {"rnd", CommandId::Rnd},   {"goto", CommandId::Goto},    {"cls", CommandId::Cls},
-        {"shp", CommandId::Shp},   {"fig", CommandId::Fig},      {"buffer", CommandId::Buffer},
-        {"stop", CommandId::Stop}, {"pause", CommandId::Pause},  {"shape", CommandId::Shape},
-        {"var", CommandId::Var},   {"mouse", CommandId::Mouse},  {"kpress", CommandId::Kpress},
-        {"timer", CommandId::Timer}, {"tela", CommandId::Tela},  {"end", CommandId::End},
-        {"END", CommandId::Unknown}, {"Cls", CommandId::Unknown}, {"@timer", CommandId::Unknown},
-        {"cls,", CommandId::Unknown}, {"ends", CommandId::Unknown},
+    std::set<std::string> words;
+    for (int i = 1; i < static_cast<int>(CommandId::Unknown); ++i) {
+        const auto id = static_cast<CommandId>(i);
+        const std::string word(CommandOf(id).Word);
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(words.insert(word).second) << "a word of its own";
+        EXPECT_EQ(LookupCommand(word), id);
+        for (const std::string& near : {UpperAscii(word), word + ",", word + "\t", word + "s", word.substr(1),
+                                        word.substr(0, word.size() - 1), " " + word})
+            EXPECT_EQ(LookupCommand(near), CommandId::Unknown) << '"' << near << '"';
+    }
+    EXPECT_EQ(words.size(), 24u) << "23 command words and \"end\"";
+    EXPECT_EQ(LookupCommand(""), CommandId::None);
+    EXPECT_EQ(LookupCommand("@timer"), CommandId::Unknown);
+}
+
+// A line runs its command only with every operand that the command needs; optional operands may be
+// absent, and "end", blank lines and unknown words run nothing.
+TEST(Parser, DecidesWhetherALineHasWhatItsCommandNeeds) {
+    const std::pair<const char*, bool> cases[] = {
+        {"let #1 2", true},   {"let #1", false},       {"let  2", false},      {"div #1,,2", false},
+        {"if= #1 2 x", true}, {"if= #1 2", false},     {"if=  2 x", false},    {"if< #1 2,x", true},
+        {"goto x", true},     {"goto", false},         {"goto  x", false},     {"stop", true},
+        {"cls", true},        {"pause", true},         {"buffer", true},       {"tela", true},
+        {"shp", true},        {"fig", true},           {"shape 1", true},      {"shape", false},
+        {"var #1 a", true},   {"var #1", false},       {"var  a", false},      {"timer on", true},
+        {"timer", false},     {"timer  500", false},   {"mouse", true},        {"kpress", true},
+        {"end", false},       {"END x", false},        {"   ", false},        {"] let #1 2", false},
     };
-    for (auto [word, id] : words) EXPECT_EQ(LookupCommand(word), id) << word;
+    for (auto [text, runs] : cases) {
+        DecodedLine line;
+        line.Text = text;
+        ParseInto(line);
+        EXPECT_EQ(line.Runs, runs) << '"' << text << '"';
+    }
 }
 
 TEST(ScriptLinesTest, CountsLinesWithoutAnEmptyLastLine) {
