@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "cli/ErrorText.h"
+
 std::function<void()> OnScriptInterrupted;
 std::function<void()> OnErrorShown;
 
@@ -13,10 +15,7 @@ namespace {
 bool boxShown = false;
 }
 
-QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
-}
+QString ErrorBoxText(const QString& message) { return QString::fromStdString(ErrorText(message.toStdString())); }
 
 QString ProgramTitle(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();

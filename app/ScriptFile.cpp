@@ -1,32 +1,20 @@
 // Reading and writing script files.
 #include "app/ScriptFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "Unit5.h"
+#include "files/SafeFile.h"
 #include "interpreter/Cp1252.h"
 
 #include <algorithm>
 #include <string_view>
-#include <unistd.h>
 
 bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
 
 QString DecodeScript(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    const int n = static_cast<int>(bytes.size());
-    for (int i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == '\r') {
-            text += u'\n';
-            if (i + 1 < n && bytes[i + 1] == '\n') ++i;
-        } else {
-            text += QChar(Cp1252ToUnicode(b));
-        }
-    }
+    const std::string lines = ScriptTextFromFileBytes(std::string_view(bytes.data(), bytes.size()));
+    QString text(static_cast<qsizetype>(lines.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : lines) *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(b)));
     return text;
 }
 
@@ -64,49 +52,28 @@ QByteArray EncodeScript(const QString& text) { return Encode<QByteArray>(text, "
 std::string InterpreterText(const QString& text) { return Encode<std::string>(text, "\n"); }
 
 QString ReadScriptFile(const QString& path) {
-    QFile file(path);
-    // Only regular files: a pipe or a device could block or never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw ScriptError("Cannot open file " + path.toStdString());
-    const QByteArray bytes = file.read(MaxScriptFileBytes + 1);
-    if (bytes.size() > MaxScriptFileBytes)
-        throw ScriptError("Cannot open file " + path.toStdString() + ": a script file may hold at most " +
-                          std::to_string(MaxScriptFileBytes) + " bytes");
-    return DecodeScript(bytes);
+    const std::string bytes = ReadScriptFileBytes(path.toStdString());
+    return DecodeScript(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 void WriteScriptFile(const QString& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
 
-namespace {
-// The new file's bytes reach the disk before the rename puts it in place of the old one, so that
-// a crash of the system, too, leaves either file whole.
-bool SyncToDisk(QSaveFile& file) { return file.flush() && ::fdatasync(file.handle()) == 0; }
-
-// `fill` writes the bytes and says whether all went out.
-template <class Fill>
-void SaveThrough(const QString& path, Fill fill) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !SyncToDisk(file) || !file.commit())
-        throw ScriptError("Cannot create file " + path.toStdString());
-}
-}  // namespace
-
 void WriteScriptBytes(const QString& path, const QByteArray& bytes) {
-    SaveThrough(path, [&](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+    WriteFileSafely(path.toStdString(), std::string_view(bytes.data(), bytes.size()));
 }
 
 void WriteInterpreterText(const QString& path, std::string_view text) {
-    SaveThrough(path, [text](QSaveFile& file) {
-        char chunk[1 << 16];
-        qint64 used = 0;
-        for (const char c : text) {
-            if (used + 2 > qint64(sizeof chunk)) {
-                if (file.write(chunk, used) != used) return false;
-                used = 0;
-            }
-            if (c == '\n') chunk[used++] = '\r';
-            chunk[used++] = c;
+    SafeFile file(path.toStdString());
+    char chunk[1 << 16];
+    std::size_t used = 0;
+    for (const char c : text) {
+        if (used + 2 > sizeof chunk) {
+            if (!file.Write(chunk, used)) break;
+            used = 0;
         }
-        return file.write(chunk, used) == used;
-    });
+        if (c == '\n') chunk[used++] = '\r';
+        chunk[used++] = c;
+    }
+    file.Write(chunk, used);
+    file.Commit();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/ScriptBytes.h"
+
 // File bytes to editor text, with '\n' at every line break.
 QString DecodeScript(const QByteArray& bytes);
 // Editor text to file bytes: CR LF at every break, '?' for characters the code page lacks.
@@ -15,10 +17,6 @@ QByteArray EncodeScript(const QString& text);
 std::string InterpreterText(const QString& text);
 // Whether a character of the editor's raw text ends a script line.
 bool IsLineBreak(QChar c);
-
-// The largest script file that is read (16 MiB): a larger one is refused with a clear error
-// instead of filling the memory.
-constexpr qint64 MaxScriptFileBytes = 16 * 1024 * 1024;
 
 // Throws ScriptError "Cannot open file %s", for a file that is not a regular file as well; for a
 // file larger than MaxScriptFileBytes the message goes on with the limit.

@@ -190,8 +190,10 @@ void TForm1::BsaveClick() {
 
 void TForm1::BloadClick() {
     const QString name = ChooseFile(LoadDialog());
-    if (!name.isEmpty()) Fonte->setPlainText(ReadScriptFile(name));
+    if (!name.isEmpty()) OpenScript(name);
 }
+
+void TForm1::OpenScript(const QString& name) { Fonte->setPlainText(ReadScriptFile(name)); }
 
 void TForm1::SyncScript() {
     if (!scriptDirty_) return;

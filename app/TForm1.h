@@ -45,6 +45,8 @@ public:
     void ReturnToEditor();
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
+    // Reads a script file into the editor, as "load" does with the file chosen.
+    void OpenScript(const QString& name);
     // Writes "fonte.txt" beside the executable.
     void SaveAutosave();
     QString AutosavePath() const;
