@@ -59,26 +59,34 @@ struct IndexedFrame {
     std::vector<GifColorType> colours;
 };
 
-// Every colour kept as it is, or nothing when the rectangle holds more than 256.
-bool IndexExactly(const Bitmap& picture, int x, int y, int w, int h, IndexedFrame& out) {
-    std::unordered_map<uint32_t, GifPixelType> index;
-    out.indexes.resize(static_cast<std::size_t>(w) * h);
-    GifPixelType* to = out.indexes.data();
+// Indexes the rectangle's pixels in `palette`, adding the colours it lacks while `grow` and while
+// it holds fewer than 256; false when a colour does not fit.
+bool IndexIn(GifPalette& palette, bool grow, const Bitmap& picture, int x, int y, int w, int h,
+             std::vector<GifPixelType>& indexes) {
+    indexes.resize(static_cast<std::size_t>(w) * h);
+    GifPixelType* to = indexes.data();
     uint32_t last = 0;
     GifPixelType lastIndex = 0;
     bool any = false;
     for (int row = y; row < y + h; ++row)
         for (const uint32_t* p = picture.Row(row) + x; p != picture.Row(row) + x + w; ++p) {
             if (!any || *p != last) {  // runs of one colour are the common case
-                auto [it, added] = index.try_emplace(*p, static_cast<GifPixelType>(index.size()));
-                if (added && index.size() > 256) return false;
-                last = *p, lastIndex = it->second, any = true;
+                auto found = palette.find(*p);
+                if (found == palette.end()) {
+                    if (!grow || palette.size() == 256) return false;
+                    found = palette.emplace(*p, static_cast<GifPixelType>(palette.size())).first;
+                }
+                last = *p, lastIndex = found->second, any = true;
             }
             *to++ = lastIndex;
         }
-    out.colours.resize(index.size());
-    for (const auto& [pixel, i] : index) out.colours[i] = {Red(pixel), Green(pixel), Blue(pixel)};
     return true;
+}
+
+std::vector<GifColorType> ColoursOf(const GifPalette& palette) {
+    std::vector<GifColorType> colours(palette.size());
+    for (const auto& [pixel, i] : palette) colours[i] = {Red(pixel), Green(pixel), Blue(pixel)};
+    return colours;
 }
 
 // More than 256 colours: giflib's median cut picks 256.
@@ -99,6 +107,17 @@ bool IndexReduced(const Bitmap& picture, int x, int y, int w, int h, IndexedFram
     return true;
 }
 
+// The rectangle's own colours: exactly, in `palette`, when there are at most 256; else reduced to
+// 256, `palette` left empty.
+bool IndexOwn(GifPalette& palette, const Bitmap& picture, int x, int y, int w, int h, IndexedFrame& frame) {
+    if (IndexIn(palette, true, picture, x, y, w, h, frame.indexes)) {
+        frame.colours = ColoursOf(palette);
+        return true;
+    }
+    palette.clear();
+    return IndexReduced(picture, x, y, w, h, frame);
+}
+
 // A colour table of a power of two entries, at least 2, as GIF requires.
 ColorMapObject* ColourTable(std::vector<GifColorType> colours) {
     const int bits = GifBitSize(static_cast<int>(std::max<std::size_t>(colours.size(), 2)));
@@ -110,14 +129,19 @@ ColorMapObject* ColourTable(std::vector<GifColorType> colours) {
 GifWriter::GifWriter(SafeFile& file) : file_(file) {
     int error = 0;
     gif_ = EGifOpen(&file_, PutBytes, &error);
-    if (!gif_) {
-        file_.MarkFailed();
-        return;
-    }
+    if (!gif_) file_.MarkFailed();
+}
+
+// The first frame's colours become the file's own table, which later frames use when their colours
+// are all in it, instead of a table of their own. The screen size is not known until the last
+// frame: Close writes it over this one.
+void GifWriter::Start(const std::vector<GifColorType>& colours) {
     EGifSetGifVersion(gif_, true);
-    // The screen size is not known until the last frame: Close writes it over this one.
-    Check(EGifPutScreenDesc(gif_, 1, 1, 8, 0, nullptr));
+    ColorMapObject* table = ColourTable(colours);
+    Check(EGifPutScreenDesc(gif_, 1, 1, 8, 0, table));
+    GifFreeMapObject(table);
     Check(PutLoopForEver(gif_) ? GIF_OK : GIF_ERROR);
+    started_ = true;
 }
 
 void GifWriter::Check(int result) {
@@ -131,9 +155,16 @@ GifWriter::~GifWriter() {
 void GifWriter::PutFrame(const Bitmap& picture, int x, int y, int w, int h, int delay) {
     if (!gif_) return;
     IndexedFrame frame;
-    if (!IndexExactly(picture, x, y, w, h, frame) && !IndexReduced(picture, x, y, w, h, frame)) {
+    bool shared = !global_.empty() && IndexIn(global_, false, picture, x, y, w, h, frame.indexes);
+    GifPalette own;
+    if (!shared && !IndexOwn(own, picture, x, y, w, h, frame)) {
         file_.MarkFailed();
         return;
+    }
+    if (!started_) {
+        Start(frame.colours);
+        global_ = std::move(own);
+        shared = true;
     }
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
@@ -142,9 +173,15 @@ void GifWriter::PutFrame(const Bitmap& picture, int x, int y, int w, int h, int 
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
-    ColorMapObject* table = ColourTable(std::move(frame.colours));
+    // The first frame and those that use its colours have no table of their own.
+    ColorMapObject* table = shared ? nullptr : ColourTable(frame.colours);
+    if (!table && gif_->Image.ColorMap) {
+        // giflib forgets, without freeing it, the table of the frame before when this one has none.
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
     Check(EGifPutImageDesc(gif_, x, y, w, h, false, table));
-    GifFreeMapObject(table);
+    if (table) GifFreeMapObject(table);
     for (int row = 0; row < h; ++row)
         Check(EGifPutLine(gif_, frame.indexes.data() + static_cast<std::size_t>(row) * w, w));
 }

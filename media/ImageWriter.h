@@ -2,13 +2,18 @@
 // through a crash-safe write.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "graphics/Bitmap.h"
 
 class SafeFile;
 struct GifFileType;
+struct GifColorType;
+// Colour table of a GIF: pixel to index.
+using GifPalette = std::unordered_map<uint32_t, uint8_t>;
 
 // Writes the whole bitmap as an 8-bit RGB PNG. Throws ScriptError "Cannot create file %s".
 void WritePng(const std::string& path, const Bitmap& picture);
@@ -31,7 +36,10 @@ public:
     void Close(int width, int height);
 
 private:
+    void Start(const std::vector<GifColorType>& colours);
     void Check(int giflibResult);
     SafeFile& file_;
     GifFileType* gif_ = nullptr;
+    bool started_ = false;
+    GifPalette global_;  // the file's own colours, when the first frame's were kept exactly
 };
