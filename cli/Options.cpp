@@ -2,14 +2,12 @@
 // "--name value" or "--name=value"; "--" ends the options.
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 
 namespace {
-// Whole seconds allowed in --seconds: more than three years of simulated time.
-constexpr int64_t MaxSeconds = 100'000'000;
-
 int64_t Count(const std::string& option, const std::string& text) {
     int64_t n = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -18,16 +16,18 @@ int64_t Count(const std::string& option, const std::string& text) {
     return n;
 }
 
-// Seconds with at most three decimals, as milliseconds.
+bool IsDigits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Seconds with at most three decimals (and at most nine digits before them), as milliseconds.
 int64_t Milliseconds(const std::string& option, const std::string& text) {
-    const std::size_t dot = text.find('.');
+    const std::size_t dot = std::min(text.find('.'), text.size());
     const std::string whole = text.substr(0, dot);
-    const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
-    const auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
-    if ((whole.empty() && part.empty()) || !digits(whole) || !digits(part) || part.size() > 3 ||
-        whole.size() > 9 || (dot != std::string::npos && part.empty()) || std::stoll("0" + whole) > MaxSeconds)
+    const std::string part = dot < text.size() ? text.substr(dot + 1) : "";
+    if (!IsDigits(whole) || whole.size() > 9 || (dot < text.size() && (!IsDigits(part) || part.size() > 3)))
         throw UsageError{option + " needs a number of seconds such as 5 or 2.5, not '" + text + "'"};
-    return std::stoll("0" + whole) * 1000 + std::stoll((part + "000").substr(0, 3));
+    return std::stoll(whole) * 1000 + (part.empty() ? 0 : std::stoll((part + "00").substr(0, 3)));
 }
 
 using Setter = std::function<void(Options&, const std::string& option, const std::string& value)>;
