@@ -161,7 +161,7 @@ TEST(HeadlessRun, GivesTheSameFilesEveryTime) {
     const WorkingFolder folder;
     std::string png[2], gif[2];
     for (int i = 0; i < 2; ++i) {
-        Options o = Script(KELVO_SOURCE_DIR "/examples/stars.fnt");
+        Options o = Script(KELVO_SOURCE_DIR "/examples/stars.fnt", {}, 60);
         o.png = "s" + std::to_string(i) + ".png";
         o.gif = "s" + std::to_string(i) + ".gif";
         EXPECT_EQ(RunIt(o).status, 0);

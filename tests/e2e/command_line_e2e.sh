@@ -2,6 +2,7 @@
 # The window started from the command line: "kelvo --record OUT.gif SCRIPT" opens the script from
 # another folder with its pictures found, shows exactly the picture that a headless run writes, and
 # at the close writes a GIF of what the screen showed and keeps the script in "fonte.txt".
+# A script that cannot be read shows the error box over the window, as "load" does.
 # Usage: command_line_e2e.sh path/to/kelvo
 source "$(dirname "$0")/lib.sh"
 
@@ -38,4 +39,16 @@ total=$(identify -format '%T\n' "$gif" | awk '{ t += $1 } END { print t }')
 [ "$total" -ge 180 ] || e2e_fail "the frames last $total hundredths"
 last=$(convert "$gif" -coalesce -delete 0--2 -depth 8 rgb:- | md5sum | cut -d' ' -f1)
 [ "$last" = "$want" ] || e2e_fail "the recording's last frame is not the final screen"
+# A script that is not there: the error box, then the window as usual, the old script in the editor.
+E2E_ARGS=("$E2E_DIR/missing.fnt")
+E2E_NO_FOCUS=1 e2e_start_kelvo "$1" $'cls 255\r\n'
+e2e_wait_for 20 e2e_error_box_shown || e2e_fail "no error box for a script that is not there"
+box=$(xdotool search --all --onlyvisible --pid "$E2E_KELVO_PID" --name '^Kelvo$' | head -n 1)
+xdotool windowactivate --sync "$box" key Return
+e2e_wait_for 10 eval '! e2e_error_box_shown' || e2e_fail "the error box does not close"
+e2e_close_window
+e2e_wait_exit 30
+[ "$(cat "$E2E_APP/fonte.txt")" = $'cls 255\r' ] || e2e_fail "fonte.txt holds: $(od -c "$E2E_APP/fonte.txt")"
+e2e_log "ok: a script that is not there: error box, and the editor kept its script"
+
 e2e_pass "kelvo --record OUT.gif SCRIPT: script opened from its folder, $frames frames over $total hundredths recorded"

@@ -123,7 +123,8 @@ e2e_wm_settled() { ! e2e_alive "$E2E_WM_PID" || e2e_wm_ready; }
 
 # e2e_start_kelvo BINARY FONTE_TEXT [FILE...]: copies the program into a new folder of its own with
 # "fonte.txt" holding FONTE_TEXT (bytes as given) and the FILEs, starts it there (its working folder)
-# with the arguments in E2E_ARGS, and waits for its main window.
+# with the arguments in E2E_ARGS, and waits for its main window (and its keyboard focus, unless
+# E2E_NO_FOCUS is set: a modal box may hold it).
 E2E_STARTS=0
 E2E_ARGS=()
 e2e_start_kelvo() {
@@ -140,7 +141,7 @@ e2e_start_kelvo() {
     E2E_KELVO_PID=$!
     e2e_wait_for 60 e2e_find_window || e2e_fail "the main window did not appear"
     e2e_wait_for 30 e2e_managed || e2e_fail "openbox did not take the main window"
-    e2e_focus
+    [ -n "${E2E_NO_FOCUS:-}" ] || e2e_focus
     e2e_geometry
     e2e_log "main window $E2E_WINDOW, client area ${CW}x${CH} at +$CX+$CY"
 }
