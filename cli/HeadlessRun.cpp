@@ -2,6 +2,7 @@
 // window's start values, run to its end on the simulated clock, and what it drew is written out.
 #include "cli/HeadlessRun.h"
 
+#include <cerrno>
 #include <memory>
 #include <unistd.h>
 
@@ -30,7 +31,10 @@ void LookForCloseSignal() {
 
 std::string WorkingFolder() {
     std::string folder(4096, '\0');
-    while (!::getcwd(folder.data(), folder.size())) folder.resize(folder.size() * 2);
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE) return ".";  // a folder that was removed: names stay relative to it
+        folder.resize(folder.size() * 2);
+    }
     return folder.c_str();
 }
 

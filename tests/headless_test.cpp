@@ -157,6 +157,32 @@ TEST(HeadlessRun, PicturesComeFromTheScriptsFolderFilesGoWhereNamed) {
     EXPECT_FALSE(fs::exists("game/shot.png"));
 }
 
+TEST(HeadlessRun, ThePngIsTheScreenAtItsSize) {
+    const struct {
+        std::string script;
+        int w, h;
+        uint32_t corner, far;  // at (0, 0) and at the far corner
+    } cases[] = {
+        {"end\n", 512, 320, WhitePixel, WhitePixel},  // nothing drawn: the white screen
+        {"tela 100 60\ncls 255\n", 100, 60, 0xFFFF0000, 0xFFFF0000},
+        {"cls 0xFF00\ntela 600 400\n", 600, 400, 0xFF00FF00, 0xFF00FF00},  // grown in the last "cls" colour
+        {"buffer on\ncls 255\ntela 64 32\n", 64, 32, WhitePixel, WhitePixel},  // the back buffer is not the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const WorkingFolder folder;
+        folder.Write("s.fnt", c.script);
+        Options o = Script("s.fnt");
+        o.png = "s.png";
+        ASSERT_EQ(RunIt(o).status, 0);
+        const Bitmap png = ReadPng("s.png");
+        ASSERT_EQ(png.Width, c.w);
+        ASSERT_EQ(png.Height, c.h);
+        EXPECT_EQ(png.At(0, 0), c.corner);
+        EXPECT_EQ(png.At(c.w - 1, c.h - 1), c.far);
+    }
+}
+
 TEST(HeadlessRun, GivesTheSameFilesEveryTime) {
     const WorkingFolder folder;
     std::string png[2], gif[2];
