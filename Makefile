@@ -1,5 +1,6 @@
-# The two commands of the quick start, the benchmark and the fuzzers. Each installs what it lacks first.
-.PHONY: run test bench fuzz build
+# The two commands of the quick start, the benchmark, the fuzzers, installing and packaging. Each
+# installs what it lacks first.
+.PHONY: run test bench fuzz build install package
 
 BUILD_DIR ?= build
 TEST_DIR ?= build-test
@@ -11,8 +12,26 @@ build:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
 	cmake --build $(BUILD_DIR) --target kelvo -j $(JOBS)
 
+# A first start finds a script that runs at once: hello.fnt, unless a "fonte.txt" is there already.
 run: build
+	[ -e $(BUILD_DIR)/fonte.txt ] || cp examples/hello.fnt $(BUILD_DIR)/fonte.txt
 	cd examples && ../$(BUILD_DIR)/kelvo
+
+# The program, its desktop entry, icons and script file type, the examples and the language guide,
+# under PREFIX (DESTDIR is honoured, for staging).
+PREFIX ?= /usr/local
+install:
+	scripts/install-deps.sh build
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
+	cmake --build $(BUILD_DIR) --target kelvo icons -j $(JOBS)
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A .deb for Debian 12 in $(BUILD_DIR), with the packages of its libraries declared.
+package:
+	scripts/install-deps.sh package
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
+	cmake --build $(BUILD_DIR) --target kelvo icons -j $(JOBS)
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test:
 	scripts/install-deps.sh test

@@ -12,6 +12,8 @@
 
 #include "app/EventGate.h"
 
+#include "cli/ErrorText.h"
+
 std::function<void()> OnScriptInterrupted;
 std::function<void(BoxOutcome)> OnErrorShown;
 
@@ -80,10 +82,7 @@ BoxOutcome PresentMessageBox(const QString& title, const QString& text) {
 }
 }  // namespace
 
-QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
-}
+QString ErrorBoxText(const QString& message) { return QString::fromStdString(ErrorText(message.toStdString())); }
 
 QString ProgramTitle(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();

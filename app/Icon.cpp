@@ -8,12 +8,12 @@
 #include <QPixmap>
 #include <QRadialGradient>
 
-namespace {
-// Drawn on a 64 by 64 grid and scaled, so that every size shows the same picture.
-QPixmap DrawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// Drawn on a 64 by 64 grid and scaled, so that every size shows the same picture. An image, not a
+// pixmap, so that the installed icon files can be drawn without a display.
+QImage DrawKelvoIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
 
@@ -41,8 +41,10 @@ QPixmap DrawIcon(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(shade);
     p.drawEllipse(QPointF(41, 35), 13, 13);
-    return pixmap;
+    return image;
 }
+
+namespace {
 const QList<QSize> IconSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
 
 // Draws each size only when something asks for it (a window system that shows window icons, a
@@ -52,7 +54,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = qMin(size.width(), size.height());
         QPixmap& drawn = drawn_[side];
-        if (drawn.isNull()) drawn = DrawIcon(side);
+        if (drawn.isNull()) drawn = QPixmap::fromImage(DrawKelvoIcon(side));
         return drawn;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {

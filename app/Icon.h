@@ -3,5 +3,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 QIcon KelvoIcon();
+// The icon at `size` pixels square, as drawn for the window and for the installed icon files.
+QImage DrawKelvoIcon(int size);

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "Unit5.h"
-#include "app/SafeFile.h"
+#include "files/SafeFile.h"
 #include "interpreter/Cp1252.h"
 
 #include <algorithm>
@@ -13,18 +13,10 @@
 bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n'; }
 
 QString DecodeScript(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    const int n = static_cast<int>(bytes.size());
-    for (int i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == '\r') {
-            text += u'\n';
-            if (i + 1 < n && bytes[i + 1] == '\n') ++i;
-        } else {
-            text += QChar(Cp1252ToUnicode(b));
-        }
-    }
+    const std::string lines = ScriptTextFromFileBytes(std::string_view(bytes.data(), bytes.size()));
+    QString text(static_cast<qsizetype>(lines.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : lines) *out++ = QChar(Cp1252ToUnicode(static_cast<unsigned char>(b)));
     return text;
 }
 
@@ -64,30 +56,16 @@ std::string InterpreterText(const QString& text) { return Encode<std::string>(te
 namespace {
 std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::string TooLarge() { return ": a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes"; }
-
 // Refuses a file that the reader would refuse, before anything is written.
 void CheckWriteSize(const std::string& path, std::size_t bytes) {
-    if (bytes > static_cast<std::size_t>(MaxScriptFileBytes)) throw ScriptError("Cannot create file " + path + TooLarge());
-}
-
-template <class Fill>
-void SaveThrough(const std::string& path, Fill fill) {
-    if (!WriteFileSafely(path, fill)) throw ScriptError("Cannot create file " + path);
+    if (bytes > static_cast<std::size_t>(MaxScriptFileBytes))
+        throw ScriptError("Cannot create file " + path + ": a script file may hold at most " +
+                          std::to_string(MaxScriptFileBytes) + " bytes");
 }
 }  // namespace
 
-std::string ReadScriptBytes(const std::string& path) {
-    std::string bytes;
-    switch (ReadWholeFile(path, static_cast<std::size_t>(MaxScriptFileBytes), bytes)) {
-    case ReadResult::Read: return bytes;
-    case ReadResult::TooLarge: throw ScriptError("Cannot open file " + path + TooLarge());
-    default: throw ScriptError("Cannot open file " + path);
-    }
-}
-
 QString ReadScriptFile(const std::string& path) {
-    const std::string bytes = ReadScriptBytes(path);
+    const std::string bytes = ReadScriptFileBytes(path);
     return DecodeScript(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
@@ -99,24 +77,24 @@ void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile
 
 void WriteScriptBytes(const std::string& path, const QByteArray& bytes) {
     CheckWriteSize(path, static_cast<std::size_t>(bytes.size()));
-    SaveThrough(path, [&](const ByteSink& sink) { return sink(std::string_view(bytes.data(), bytes.size())); });
+    WriteFileSafely(path, std::string_view(bytes.data(), bytes.size()));
 }
 
 void WriteInterpreterText(const std::string& path, std::string_view text) {
     CheckWriteSize(path, text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-    SaveThrough(path, [text](const ByteSink& sink) {
-        char chunk[1 << 16];
-        std::size_t used = 0;
-        for (const char c : text) {
-            if (used + 2 > sizeof chunk) {
-                if (!sink(std::string_view(chunk, used))) return false;
-                used = 0;
-            }
-            if (c == '\n') chunk[used++] = '\r';
-            chunk[used++] = c;
+    SafeFile file(path);
+    char chunk[1 << 16];
+    std::size_t used = 0;
+    for (const char c : text) {
+        if (used + 2 > sizeof chunk) {
+            if (!file.Write(chunk, used)) break;
+            used = 0;
         }
-        return sink(std::string_view(chunk, used));
-    });
+        if (c == '\n') chunk[used++] = '\r';
+        chunk[used++] = c;
+    }
+    file.Write(chunk, used);
+    file.Commit();
 }
 
 void WriteInterpreterText(const QString& path, std::string_view text) { WriteInterpreterText(Bytes(path), text); }

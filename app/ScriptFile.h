@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/ScriptBytes.h"
+
 // File bytes to editor text, with '\n' at every line break.
 QString DecodeScript(const QByteArray& bytes);
 // Editor text to file bytes: CR LF at every break, '?' for characters the code page lacks.
@@ -16,15 +18,11 @@ std::string InterpreterText(const QString& text);
 // Whether a character of the editor's raw text ends a script line.
 bool IsLineBreak(QChar c);
 
-// The largest script file (16 MiB), for reading and writing alike: a larger one is refused with a
-// clear error instead of filling the memory, and Kelvo never writes a file it would refuse to read.
-constexpr qint64 MaxScriptFileBytes = 16 * 1024 * 1024;
-
 // Paths are given as the bytes the system uses, so that any file name works; the QString forms
-// are for names that come from the dialogs.
+// are for names that come from the dialogs. The size limit (MaxScriptFileBytes) holds for reading
+// and writing alike: Kelvo never writes a script file that it would refuse to read.
 // Throws ScriptError "Cannot open file %s", for a file that is not a regular file as well; for a
 // file larger than MaxScriptFileBytes the message goes on with the limit.
-std::string ReadScriptBytes(const std::string& path);
 QString ReadScriptFile(const std::string& path);
 QString ReadScriptFile(const QString& path);
 // Writes through a temporary file renamed over the old one, so that a failed write leaves the old

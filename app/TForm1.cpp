@@ -16,7 +16,7 @@
 #include "app/ErrorBox.h"
 #include "app/Icon.h"
 #include "app/Interrupt.h"
-#include "app/SafeFile.h"
+#include "files/Paths.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
 #include "app/KeyCodes.h"
@@ -261,7 +261,10 @@ void TForm1::BsaveClick() {
 
 void TForm1::BloadClick() {
     const QString name = ChooseFile(LoadDialog());
-    if (name.isEmpty()) return;
+    if (!name.isEmpty()) OpenScript(name);
+}
+
+void TForm1::OpenScript(const QString& name) {
     const QString text = ReadScriptFile(name);
     // One step of the editor's undo, so that Ctrl+Z brings back the text that was replaced.
     QTextCursor cursor(Fonte->document());

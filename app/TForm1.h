@@ -47,6 +47,8 @@ public:
     void ReturnToEditor();
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
+    // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
+    void OpenScript(const QString& name);
     // Writes "fonte.txt" beside the executable; refuses to replace one that could not be read.
     void SaveAutosave();
     std::string AutosavePath() const;  // the bytes of its path

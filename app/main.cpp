@@ -1,13 +1,26 @@
-// Program entry: one window, the event loop until it is closed, then the window's shutdown.
-#include <QApplication>
+// Program entry: the mode is picked from the arguments before any Qt object exists, so that a
+// headless run needs no display; without arguments, the window as always.
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/CloseSignals.h"
-#include "app/TForm1.h"
+#include "app/WindowStart.h"
+#include "cli/HeadlessRun.h"
+#include "cli/Options.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    InstallCloseSignals();
-    TForm1 form;
-    form.show();
-    return app.exec();
+    Options options;
+    try {
+        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "kelvo: " << e.what << "\n" << UsageText();
+        return BadUsage;
+    }
+    switch (options.mode) {
+        case Options::Mode::Help: std::cout << HelpText(); return 0;
+        case Options::Mode::Version: std::cout << VersionText(); return 0;
+        case Options::Mode::Headless: return RunHeadless(options, std::cout, std::cerr);
+        case Options::Mode::Window: break;
+    }
+    return RunWindow(argv[0], options);
 }

@@ -3,19 +3,24 @@
 //   kelvo_bench build                    prints the build that was measured
 //   kelvo_bench run SCRIPT [REGISTER]    prints the seconds from pressing "run" to the end of the run,
 //                                        and the register's final value when one is named
+//   kelvo_bench record SCRIPT [REGISTER] the same with --record: from pressing "run" until the GIF
+//                                        is written
 //   kelvo_bench startup                  prints "<ms since launch> <peak KiB>" once shown and idle
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "StartupProbe.h"
 #include "Unit5.h"
 #include "app/ScriptFile.h"
 #include "app/TForm1.h"
+#include "app/WindowRecorder.h"
 
 namespace {
 // An error box during a measured run would wait for a click; report it and fail instead.
@@ -31,14 +36,25 @@ void FailOnErrorBox() {
     watch->start(50);
 }
 
-int RunScriptFile(const char* path, const char* reg) {
+// With `gif`, the run is recorded there as --record does, and the time includes writing the file.
+int RunScriptFile(const char* path, const char* reg, const QString& gif) {
     TForm1 form;
     form.show();
     form.Fonte->setPlainText(ReadScriptFile(QString::fromLocal8Bit(path)));
     QApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(&form)) {  // a window not yet exposed paints nothing
+        std::fprintf(stderr, "kelvo_bench: the window is not exposed\n");
+        return 1;
+    }
     FailOnErrorBox();
+    std::unique_ptr<WindowRecorder> recorder;
+    if (!gif.isEmpty()) recorder = std::make_unique<WindowRecorder>(form, gif.toStdString());
     const auto start = std::chrono::steady_clock::now();
     form.Rodar->click();
+    if (recorder && recorder->Finish() == 0) {
+        std::fprintf(stderr, "kelvo_bench: no frame was recorded\n");
+        return 1;
+    }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("%.6f", took.count());
     if (reg) std::printf(" %d", Registers[std::atoi(reg)]);
@@ -63,8 +79,10 @@ int main(int argc, char** argv) {
     // "fonte.txt" is read and written in a folder of the benchmark's own.
     QTemporaryDir folder;
     TForm1::ExecutableFolder = folder.path();
-    if (argc >= 3 && std::strcmp(argv[1], "run") == 0) return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr);
+    if (argc >= 3 && std::strcmp(argv[1], "run") == 0) return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr, {});
+    if (argc >= 3 && std::strcmp(argv[1], "record") == 0)
+        return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr, folder.filePath("record.gif"));
     if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
-    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | startup\n");
+    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup\n");
     return 2;
 }

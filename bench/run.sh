@@ -38,11 +38,12 @@ declare -A samples
 note() { samples[$1]+="$2 "; }
 micros() { echo "${EPOCHREALTIME/./}"; }
 
-# Kelvo: seconds of the run; the register named must end with the expected value.
-kelvo() {  # key script register expected
+# Kelvo: seconds of the run (with "record": until its GIF is written); the register named must
+# end with the expected value.
+kelvo() {  # key run|record script register expected
     local out
-    out=$("$bin/kelvo_bench" run "$2" "$3")
-    [ "${out#* }" = "$4" ] || { echo "$2: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
+    out=$("$bin/kelvo_bench" "$2" "$3" "$4")
+    [ "${out#* }" = "$5" ] || { echo "$3: register $4 ended as ${out#* }, not $5" >&2; exit 1; }
     note "$1" "${out%% *}"
 }
 # An interpreter peer: wall time of the script less that of an empty script (its start-up).
@@ -66,11 +67,12 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
     local k=$1
     for side in $k $((1 - k)); do
         if [ "$side" = 1 ]; then
-            kelvo count count.fnt 10 100000000
-            kelvo deep deep.fnt 10 100000000
-            kelvo sprites sprites.fnt 10 1000000
-            kelvo frames frames.fnt 20 2000
-            kelvo big big.fnt 10 0
+            kelvo count run count.fnt 10 100000000
+            kelvo deep run deep.fnt 10 100000000
+            kelvo sprites run sprites.fnt 10 1000000
+            kelvo frames run frames.fnt 20 2000
+            kelvo frames.gif record frames.fnt 20 2000
+            kelvo big run big.fnt 10 0
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
@@ -120,6 +122,7 @@ row count count "yabasic (label, goto)" yabasic s 0.25
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
+row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "none: a time limit" "" s 0.05
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5

@@ -104,6 +104,8 @@ void FuzzScriptFile(const uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = DecodeScript(bytes);
     Require(DecodeScript(EncodeScript(text)) == text, "a file the program wrote reads back as the same text");
+    Require(ScriptTextFromFileBytes(std::string_view(bytes.data(), size)) == InterpreterText(text),
+            "the command line reads the text that the window runs");
     ScriptLines lines;
     lines.SetText(InterpreterText(text));
     Require(lines.Count() >= 0 && lines.Line(lines.Count()).empty(), "the line past the end is empty");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EventsTestSupport.h"
+#include "NoWaitHost.h"
 #include "app/ScriptFile.h"
 #include "graphics/BmpReader.h"
 #include "graphics/SpriteCommands.h"
@@ -65,23 +66,6 @@ struct Scene {
                                          << firstY << "): " << std::hex << got.At(firstX, firstY) << " instead of "
                                          << want.At(firstX, firstY);
 }
-
-// "pause" adds its time up instead of sleeping, so that the examples run at full speed.
-class NoWaitHost : public WindowHost {
-public:
-    explicit NoWaitHost(WindowHost* window) : window_(window) {}
-    void ScreenChanged() override { window_->ScreenChanged(); }
-    void ShowScreen() override { window_->ShowScreen(); }
-    void ResizeClient(int w, int h) override { window_->ResizeClient(w, h); }
-    void Sleep(int32_t ms) override { slept += ms; }
-    void ApplyTimer(bool enabled, uint32_t interval, bool restart) override {
-        window_->ApplyTimer(enabled, interval, restart);
-    }
-    int64_t slept = 0;
-
-private:
-    WindowHost* window_;
-};
 
 class ExamplesTest : public EventsTest {
 protected:

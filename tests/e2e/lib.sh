@@ -123,8 +123,10 @@ e2e_wm_settled() { ! e2e_alive "$E2E_WM_PID" || e2e_wm_ready; }
 
 # e2e_start_kelvo BINARY FONTE_TEXT [FILE...]: copies the program into a new folder of its own with
 # "fonte.txt" holding FONTE_TEXT (bytes as given) and the FILEs, starts it there (its working folder)
-# and waits for its main window. The folder is named E2E_APP_NAME when that is set.
+# with the arguments in E2E_ARGS, and waits for its main window (and its keyboard focus, unless
+# E2E_NO_FOCUS is set: an error box may hold it). The folder is named E2E_APP_NAME when that is set.
 E2E_STARTS=0
+E2E_ARGS=()
 e2e_start_kelvo() {
     local binary=$1 text=$2
     shift 2
@@ -135,11 +137,11 @@ e2e_start_kelvo() {
     cp "$binary" "$E2E_APP/kelvo"
     printf '%s' "$text" >"$E2E_APP/fonte.txt"
     [ $# -eq 0 ] || cp "$@" "$E2E_APP/" || e2e_fail "cannot copy $* beside the program"
-    (cd "$E2E_APP" && exec ./kelvo) >"$E2E_DIR/kelvo.log" 2>&1 &
+    (cd "$E2E_APP" && exec ./kelvo "${E2E_ARGS[@]}") >"$E2E_DIR/kelvo.log" 2>&1 &
     E2E_KELVO_PID=$!
     e2e_wait_for 60 e2e_find_window || e2e_fail "the main window did not appear"
     e2e_wait_for 30 e2e_managed || e2e_fail "openbox did not take the main window"
-    e2e_focus
+    [ -n "${E2E_NO_FOCUS:-}" ] || e2e_focus
     e2e_geometry
     e2e_log "main window $E2E_WINDOW, client area ${CW}x${CH} at +$CX+$CY"
 }

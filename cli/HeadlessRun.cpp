@@ -1,0 +1,189 @@
+// The headless run: the script is read by the same rules as in the window, started from the
+// window's start values, run to its end on the simulated clock, and what it drew is written out.
+#include "cli/HeadlessRun.h"
+
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
+
+#include "Unit5.h"
+#include "app/CloseSignals.h"
+#include "cli/ErrorText.h"
+#include "cli/HeadlessHost.h"
+#include "cli/RegisterList.h"
+#include "events/Sections.h"
+#include "files/ScriptBytes.h"
+#include "graphics/ScreenCommands.h"
+#include "interpreter/Runner.h"
+#include "media/GifRecording.h"
+#include "media/ImageWriter.h"
+
+namespace {
+// Without --frames or --seconds, a script that never ends stops after this much of the clock.
+constexpr int64_t DefaultLength = 10'000;
+
+struct Interrupted {};
+
+void LookForCloseSignal() {
+    Attention.store(false, std::memory_order_relaxed);
+    if (TakeCloseSignal()) throw Interrupted{};
+}
+
+std::string WorkingFolder() {
+    std::string folder(4096, '\0');
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE) return ".";  // a folder that was removed: names stay relative to it
+        folder.resize(folder.size() * 2);
+    }
+    return folder.c_str();
+}
+
+std::string Absolute(const std::string& path, const std::string& folder) {
+    return path.empty() || path.front() == '/' ? path : folder + "/" + path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the module state holds when the window has just been created.
+void StartValues() {
+    ResetModuleState();
+    BackBuffer.FillColour = WhitePixel;
+    BackBuffer.SetSize(TelaWidth, TelaHeight);
+    Registers[9] = 16711935;
+}
+
+// Puts back what a run changes in the process: the working folder and the interpreter's hooks.
+class RunScope {
+public:
+    explicit RunScope(WindowHost& host) : folder_(WorkingFolder()), host_(Host), attention_(AttentionHandler) {
+        Host = &host;
+        InstallCloseSignals();
+        AttentionHandler = LookForCloseSignal;
+    }
+    ~RunScope() {
+        Host = host_;
+        AttentionHandler = attention_;
+        [[maybe_unused]] const int ignored = ::chdir(folder_.c_str());
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    std::string folder_;
+    WindowHost* host_;
+    void (*attention_)();
+};
+
+enum class Ending { Ended, LengthReached, Failed, Interrupted };
+
+// The main program from its first line, as "run" starts it, then the timer's ticks.
+Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
+    try {
+        ScanHandlerLabels();
+        NextLine = 0;
+        Running = true;
+        RunMain();
+        host.Show();
+        while (host.AdvanceToTick()) {
+            TimerTickEvent();
+            host.Show();
+            host.TickDone();
+        }
+        return Ending::Ended;
+    } catch (const RunLengthReached&) {
+        return Ending::LengthReached;
+    } catch (const Interrupted&) {
+        err << "kelvo: interrupted\n";
+        return Ending::Interrupted;
+    } catch (const std::exception& e) {
+        const int32_t line = Script.IndexOf(CurrentParsed);
+        err << scriptName;
+        if (line >= 0) err << ":" << line + 1;
+        err << ": " << ErrorText(e.what()) << "\n";
+        return Ending::Failed;
+    }
+}
+
+// The screen as the window shows it at the end; white where no drawing ever gave it a picture.
+Bitmap FinalScreen() {
+    Bitmap screen = Screen;
+    if (screen.Empty()) {
+        screen.FillColour = WhitePixel;
+        screen.SetSize(TelaWidth, TelaHeight);
+    }
+    return screen;
+}
+
+HeadlessHost::Length LengthOf(const Options& o) {
+    HeadlessHost::Length length{o.frames, o.milliseconds, o.milliseconds.has_value()};
+    if (!o.frames && !o.milliseconds) length.until = DefaultLength;
+    return length;
+}
+
+int StatusOf(Ending ending) {
+    switch (ending) {
+        case Ending::Failed: return RunFailed;
+        case Ending::Interrupted: return RunInterrupted;
+        default: return RunOk;
+    }
+}
+
+// The PNG and the GIF, each written even when the other cannot be; false when one failed.
+bool WriteOutputs(const std::string& png, GifRecording* gif, int64_t end, std::ostream& err) {
+    bool written = true;
+    const auto report = [&](const ScriptError& e) {
+        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        written = false;
+    };
+    try {
+        if (gif) gif->Finish(end);
+    } catch (const ScriptError& e) {
+        report(e);
+    }
+    try {
+        if (!png.empty()) WritePng(png, FinalScreen());
+    } catch (const ScriptError& e) {
+        report(e);
+    }
+    return written;
+}
+}  // namespace
+
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    // The files named on the command line are where they were named, though the run takes place
+    // in the script's folder, where its pictures are.
+    const std::string here = WorkingFolder();
+    std::string bytes;
+    std::unique_ptr<GifRecording> gif;
+    try {
+        bytes = ReadScriptFileBytes(options.script);
+    } catch (const ScriptError& e) {
+        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        return BadUsage;
+    }
+    try {
+        if (!options.gif.empty()) gif = std::make_unique<GifRecording>(Absolute(options.gif, here));
+    } catch (const ScriptError& e) {
+        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        return RunFailed;
+    }
+    HeadlessHost host(LengthOf(options), gif.get());
+    const RunScope scope(host);
+    if (::chdir(FolderOf(options.script).c_str()) != 0) {
+        err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
+        return BadUsage;
+    }
+    StartValues();
+    Script.TakeText(ScriptTextFromFileBytes(bytes));
+    const Ending ending = RunToEnd(host, options.script, err);
+    if (ending == Ending::LengthReached && !options.frames && !options.milliseconds)
+        err << "kelvo: " << options.script << " stopped after " << DefaultLength / 1000
+            << " s of simulated time; --seconds or --frames sets the length of a run\n";
+    int status = StatusOf(ending);
+    if (!WriteOutputs(Absolute(options.png, here), gif.get(), host.Now(), err) && status == RunOk) status = RunFailed;
+    if (options.registers) out << RegisterList();
+    return status;
+}

@@ -1,0 +1,98 @@
+// The temporary file, the sync and the rename of a crash-safe write.
+#include "files/SafeFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Unit5.h"
+
+namespace {
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Follows a chain of symbolic links to the file that it names, even if that file does not exist
+// yet, so that writing through a link replaces its target and keeps the link.
+std::string LinkTarget(std::string path) {
+    for (int depth = 0; depth < 128; ++depth) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : FolderOf(path) + target;
+    }
+    return path;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
+    while (size > 0) {
+        const ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        if (offset >= 0) offset += n;
+    }
+    return true;
+}
+}  // namespace
+
+SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkTarget(path_)) {
+    struct stat info {};
+    const bool exists = ::stat(target_.c_str(), &info) == 0;
+    if (exists && (!S_ISREG(info.st_mode) || ::access(target_.c_str(), W_OK) != 0)) Fail();
+    // The new file gets the old one's permissions; a new one the usual ones, less the umask.
+    const mode_t mode = exists ? (info.st_mode & 07777) : 0666;
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = target_ + ".kelvo-" + std::to_string(pick() % 1000000000u);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) Fail();
+    if (exists) ::fchmod(fd_, mode);  // the umask narrowed what open gave it
+}
+
+SafeFile::~SafeFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+bool SafeFile::Write(const void* data, std::size_t size) {
+    if (!failed_ && !WriteAll(fd_, static_cast<const char*>(data), size, -1)) failed_ = true;
+    return !failed_;
+}
+
+bool SafeFile::WriteAt(uint64_t offset, const void* data, std::size_t size) {
+    if (!failed_ && !WriteAll(fd_, static_cast<const char*>(data), size, static_cast<int64_t>(offset)))
+        failed_ = true;
+    return !failed_;
+}
+
+void SafeFile::Commit() {
+    // The new bytes reach the disk before the rename puts the file in place of the old one, so that
+    // a crash of the system, too, leaves either file whole.
+    const bool synced = !failed_ && ::fdatasync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || ::rename(temp_.c_str(), target_.c_str()) != 0) {
+        ::unlink(temp_.c_str());
+        Fail();
+    }
+}
+
+void SafeFile::Fail() { throw ScriptError("Cannot create file " + path_); }
+
+void WriteFileSafely(const std::string& path, std::string_view bytes) {
+    SafeFile file(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
+}

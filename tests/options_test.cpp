@@ -1,0 +1,85 @@
+// The command line: which mode each argument list asks for, the values it gives, and the message
+// for each kind of bad usage.
+#include <gtest/gtest.h>
+
+#include "cli/Options.h"
+
+namespace {
+using Mode = Options::Mode;
+
+Options Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }
+
+TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        std::string script, record, png, gif;
+        std::optional<int64_t> frames, ms;
+        bool registers;
+    } cases[] = {
+        {{}, Mode::Window, "", "", "", "", {}, {}, false},
+        {{"game.fnt"}, Mode::Window, "game.fnt", "", "", "", {}, {}, false},
+        {{"--record", "out.gif"}, Mode::Window, "", "out.gif", "", "", {}, {}, false},
+        {{"game.fnt", "--record=out.gif"}, Mode::Window, "game.fnt", "out.gif", "", "", {}, {}, false},
+        {{"--headless", "g.fnt"}, Mode::Headless, "g.fnt", "", "", "", {}, {}, false},
+        {{"--headless", "--png", "a.png", "--gif", "a.gif", "--frames", "30", "--seconds", "2.5", "--registers", "g.fnt"},
+         Mode::Headless, "g.fnt", "", "a.png", "a.gif", 30, 2500, true},
+        {{"g.fnt", "--seconds=0.05", "--headless"}, Mode::Headless, "g.fnt", "", "", "", {}, 50, false},
+        {{"--headless", "--seconds", "12", "g.fnt"}, Mode::Headless, "g.fnt", "", "", "", {}, 12000, false},
+        {{"--headless", "--seconds", "0", "g.fnt"}, Mode::Headless, "g.fnt", "", "", "", {}, 0, false},
+        {{"--headless", "--", "-odd.fnt"}, Mode::Headless, "-odd.fnt", "", "", "", {}, {}, false},
+        {{"-"}, Mode::Window, "-", "", "", "", {}, {}, false},
+        {{"--help"}, Mode::Help, "", "", "", "", {}, {}, false},
+        {{"--headless", "-h"}, Mode::Help, "", "", "", "", {}, {}, false},
+        {{"--version", "--png", "x"}, Mode::Version, "", "", "x", "", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.arguments) line += a + " ";
+        SCOPED_TRACE(line);
+        const Options o = Parse(c.arguments);
+        EXPECT_EQ(o.mode, c.mode);
+        EXPECT_EQ(o.script, c.script);
+        EXPECT_EQ(o.record, c.record);
+        EXPECT_EQ(o.png, c.png);
+        EXPECT_EQ(o.gif, c.gif);
+        EXPECT_EQ(o.frames, c.frames);
+        EXPECT_EQ(o.milliseconds, c.ms);
+        EXPECT_EQ(o.registers, c.registers);
+    }
+}
+
+TEST(CommandLine, BadUsageSaysWhatIsWrong) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--headless"}, "--headless needs a script"},
+        {{"--frames", "3", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
+        {{"--registers", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
+        {{"--headless", "--record", "r.gif", "g.fnt"}, "--record is for the window; with --headless use --gif"},
+        {{"a.fnt", "b.fnt"}, "one script at a time: 'a.fnt' and 'b.fnt'"},
+        {{"--record"}, "--record needs a value"},
+        {{"--record="}, "--record needs a value"},
+        {{"--headless=yes", "g.fnt"}, "--headless takes no value"},
+        {{"-x"}, "unknown option -x"},
+        {{"--headless", "--frames", "-1", "g.fnt"}, "--frames needs a whole number of frames above 0, not '-1'"},
+        {{"--headless", "--frames", "2x", "g.fnt"}, "--frames needs a whole number of frames above 0, not '2x'"},
+        {{"--headless", "--frames", "99999999999999999999", "g.fnt"},
+         "--frames needs a whole number of frames above 0, not '99999999999999999999'"},
+        {{"--headless", "--seconds", ".5", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '.5'"},
+        {{"--headless", "--seconds", "5.", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '5.'"},
+        {{"--headless", "--seconds", "-2", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '-2'"},
+        {{"--headless", "--seconds", "1e3", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '1e3'"},
+        {{"--headless", "--seconds", "0.0001", "g.fnt"},
+         "--seconds needs a number of seconds such as 5 or 2.5, not '0.0001'"},
+        {{"--headless", "--seconds", "9999999999", "g.fnt"},
+         "--seconds needs a number of seconds such as 5 or 2.5, not '9999999999'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.what, message);
+        }
+    }
+}
+}  // namespace
