@@ -15,24 +15,11 @@ mkdir -m 700 "$work/runtime"
 cd "$work"
 load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# The inputs: the sprite, the scripts, and the two generated ones.
+# The inputs: the sprite, the scripts, and the generated ones.
 "$bin/sdl_peer" sprite ball.bmp
 cp "$here"/scripts/*.fnt "$here"/peers/* .
 { for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
-awk 'BEGIN {
-  print "end"
-  for (i = 1; i < 100000; i++) {
-    k = i % 8; n = int(i / 8)
-    if (k == 0) print ":label" n
-    else if (k == 1) print "add #10 1"
-    else if (k == 2) print "rnd #11 480"
-    else if (k == 3) print "shp 1 #11 #12"
-    else if (k == 4) print "] a comment line"
-    else if (k == 5) print "if< #10 99 label" n
-    else if (k == 6) print "cls 255"
-    else print ""
-  }
-}' > big.fnt
+awk -f "$here/big-scripts.awk"
 
 declare -A samples
 note() { samples[$1]+="$2 "; }
@@ -76,6 +63,9 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
+            interpreter luajit.off "luajit -joff" count.lua empty.lua 100000000
+            interpreter luajit luajit count.lua empty.lua 100000000
+            interpreter lua.big lua5.4 big.lua empty.lua 0
             interpreter yabasic yabasic count.yab empty.yab 100000000
             sdl sdl.sprites sprites 1000000
             sdl sdl.frames frames 2000
@@ -94,19 +84,18 @@ median() { printf '%s\n' ${samples[$1]} | sort -g | awk '{ v[NR] = $1 } END { pr
 # A median with its unit, to the precision that the unit deserves.
 shown() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "s") ? "%.3f %s" : (u == "ms") ? "%.0f %s" : "%.1f %s"; printf f, v, u }'; }
 
-# One row: workload, Kelvo's median, the peer, its median, the ratio, the target, met or not.
-row() {  # workload kelvo-key peer-name peer-key|"" unit limit
-    local k p ratio met
+# One row: workload, Kelvo's median, the peer, its median, the ratio, the target ("-": none, the
+# row only shows where Kelvo stands), met or not.
+row() {  # workload kelvo-key peer-name peer-key unit limit|-
+    local k p ratio target=- met=-
     k=$(median "$2")
-    if [ -n "$4" ]; then
-        p=$(median "$4")
-        ratio=$(awk -v a="$k" -v b="$p" 'BEGIN { printf "%.3f", a / b }')
+    p=$(median "$4")
+    ratio=$(awk -v a="$k" -v b="$p" 'BEGIN { printf "%.3f", a / b }')
+    if [ "$6" != - ]; then
+        target="<= $6"
         met=$(awk -v r="$ratio" -v l="$6" 'BEGIN { print (r <= l) ? "yes" : "NO" }')
-        printf "$format" "$1" "$(shown "$k" "$5")" "$3" "$(shown "$p" "$5")" "$ratio" "<= $6" "$met"
-    else
-        met=$(awk -v a="$k" -v l="$6" 'BEGIN { print (a < l) ? "yes" : "NO" }')
-        printf "$format" "$1" "$(shown "$k" "$5")" "$3" "-" "-" "< $6 $5" "$met"
     fi
+    printf "$format" "$1" "$(shown "$k" "$5")" "$3" "$(shown "$p" "$5")" "$ratio" "$target" "$met"
 }
 format='%-11s %11s  %-27s %11s %7s  %-9s %s\n'
 
@@ -119,11 +108,13 @@ echo
 printf "$format" workload Kelvo peer "its median" ratio target met
 row count count "Lua 5.4 (while, local)" lua s 1.0
 row count count "yabasic (label, goto)" yabasic s 0.25
+row count count "LuaJIT -joff (interpreter)" luajit.off s -
+row count count "LuaJIT (JIT on)" luajit s -
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
-row "big script" big "none: a time limit" "" s 0.05
+row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 

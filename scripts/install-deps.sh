@@ -9,7 +9,7 @@ case "${1:-build}" in
   # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files.
   test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
                desktop-file-utils libxml2-utils shared-mime-info) ;;
-  bench) want+=(lua5.4 yabasic libsdl2-dev) ;;
+  bench) want+=(lua5.4 luajit yabasic libsdl2-dev) ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;
   # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs.
   package) want+=(dpkg-dev file) ;;
