@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "interpreter/Cp1252.h"
+#include "interpreter/LineWords.h"
 #include "interpreter/ScriptLines.h"
 
 namespace {
@@ -13,18 +14,6 @@ QTextCharFormat Format(const char* colour, bool bold = false, bool italic = fals
     if (bold) f.setFontWeight(QFont::Bold);
     f.setFontItalic(italic);
     return f;
-}
-
-// The operand that names a label: the third of "if=", "if>", "if<" and "if#", the first of "goto".
-int JumpOperand(CommandId cmd) {
-    switch (cmd) {
-    case CommandId::IfEq:
-    case CommandId::IfGe:
-    case CommandId::IfLe:
-    case CommandId::IfNe: return 2;
-    case CommandId::Goto: return 0;
-    default: return -1;
-    }
 }
 
 ScriptHighlighter::Kind OperandKind(const std::string& text, bool jumpTarget) {
@@ -63,19 +52,15 @@ std::vector<ScriptHighlighter::Span> ScriptHighlighter::Classify(const QString& 
         return {{0, whole, HandlerLabel}};
     if (d.Cmd == CommandId::None || d.Cmd == CommandId::Unknown) return {};
 
-    // Only blanks stand before the command word, and each operand follows one separator.
-    const int word = static_cast<int>(d.Text.find(d.Command));
-    std::vector<Span> spans{{word, static_cast<int>(d.Command.size()), d.Cmd == CommandId::End ? EndWord : CommandWord}};
-    if (d.Cmd == CommandId::End) return spans;
-    int pos = word + static_cast<int>(d.Command.size()) + 1;
-    for (int i = 0; i < 5 && pos < static_cast<int>(d.Text.size()); ++i) {
-        const std::string& text = d.Args[i].Text;
-        const int length = static_cast<int>(text.size());
-        if (length > 0) {
-            const Kind kind = OperandKind(text, i == JumpOperand(d.Cmd));
-            if (kind != KindCount) spans.push_back({pos, length, kind});
+    std::vector<Span> spans;
+    for (const LineWord& w : LineWords(d)) {
+        if (w.Operand < 0) {
+            spans.push_back({w.Start, w.Length, d.Cmd == CommandId::End ? EndWord : CommandWord});
+            if (d.Cmd == CommandId::End) break;
+            continue;
         }
-        pos += length + 1;
+        const Kind kind = OperandKind(d.Args[w.Operand].Text, RoleOf(d.Cmd, w.Operand) == OperandRole::Label);
+        if (kind != KindCount) spans.push_back({w.Start, w.Length, kind});
     }
     return spans;
 }
