@@ -366,6 +366,13 @@ protected:
         for (int i = 0; i < 40 && Registers[10] + 8 < x && Registers[10] < 496; ++i) Key(Qt::Key_Right);
         for (int i = 0; i < 40 && Registers[10] - 8 > x && Registers[10] > 0; ++i) Key(Qt::Key_Left);
     }
+    // Starts the game with its timer ticking at 50 ms; the test then makes every tick itself.
+    void Start() {
+        RunExample("game.fnt");
+        EXPECT_TRUE(form->Timer1->isActive());
+        EXPECT_EQ(form->Timer1->interval(), 50);
+        form->Timer1->stop();
+    }
     // Lets the dot fall from the top to the paddle's row: 36 ticks.
     void Fall() {
         for (int i = 0; i < 36; ++i) form->Timer1Timer();
@@ -373,9 +380,7 @@ protected:
 };
 
 TEST_F(GameTest, KeysChangeTheStateAndTheTimerMovesAndDraws) {
-    RunExample("game.fnt");
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 50);
+    Start();
     EXPECT_TRUE(SameImage(Screen, Frame(248, 248, 0, 0)));
 
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
@@ -393,7 +398,7 @@ TEST_F(GameTest, KeysChangeTheStateAndTheTimerMovesAndDraws) {
 }
 
 TEST_F(GameTest, ADotOnThePaddleScoresAndOneBesideItDoesNot) {
-    RunExample("game.fnt");
+    Start();
     SteerTo(248);
     Fall();
     EXPECT_EQ(Registers[30], 1) << "caught";

@@ -82,7 +82,9 @@ TEST_F(HoverText, SaysWhatTheRunMakesOfTheWordUnderTheMouse) {
         const HoverInfo info = HoverAt(c.line, c.column, script);
         EXPECT_EQ(info.Text, c.text);
         EXPECT_EQ(info.HasColour, c.colour >= 0);
-        if (c.colour >= 0) EXPECT_EQ(info.Colour, static_cast<uint32_t>(c.colour));
+        if (c.colour >= 0) {
+            EXPECT_EQ(info.Colour, static_cast<uint32_t>(c.colour));
+        }
     }
 }
 
