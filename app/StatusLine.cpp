@@ -27,8 +27,6 @@ void StatusLine::ShowError(int line, const QString& text) {
 void StatusLine::ShowRunning() {
     showing_ = Showing::Running;
     Refresh();
-    // The run handles no paint event until it ends: the text is painted now.
-    if (isVisible()) repaint();
 }
 
 void StatusLine::RunOver() {

@@ -11,7 +11,9 @@ public:
     void ShowFinding(int line, const QString& finding);
     // After an error box: its text, with the failing line (0-based; -1 when no script line failed).
     void ShowError(int line, const QString& text);
-    // A run starts: shown at once, before its first line runs.
+    // A run starts: set before its first line runs. It is painted with the "stop" caption, by the
+    // first "pause" or "buffer" or when the run gives control back: painting it sooner would
+    // repaint the screen too, which during a run only those commands do.
     void ShowRunning();
     void RunOver();       // back to the editor
     void ScriptEdited();  // the error's text stays until the script's text changes

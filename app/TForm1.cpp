@@ -303,14 +303,14 @@ void TForm1::RodarClick() {
     }
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
+    QToolTip::hideText();
+    Status->ShowRunning();
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     BufferMode = false;
     ScanHandlerLabels();
     NextLine = 0;
     Running = true;
-    QToolTip::hideText();
-    Status->ShowRunning();
     ScriptRun run;
     RunMain();
 }

@@ -1,6 +1,7 @@
 // Hover texts: what the editor shows for the word under the mouse, from the registers, names and
 // labels as they are, and the tooltip that carries it (never while a script runs).
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 #include "EventsTestSupport.h"
 #include "app/HoverTips.h"
@@ -107,7 +108,9 @@ protected:
         cursor.movePosition(QTextCursor::NextCharacter);
         return {(left.left() + form->Fonte->cursorRect(cursor).left()) / 2, left.center().y()};
     }
-    QString Tip(int line, int column) { return form->Hover->TipAt(CharacterPoint(line, column)); }
+    // The tooltip as it reads on the screen.
+    QString Tip(int line, int column) { return Shown(form->Hover->TipAt(CharacterPoint(line, column))); }
+    static QString Shown(const QString& tip) { return QTextDocumentFragment::fromHtml(tip).toPlainText(); }
 };
 
 TEST_F(HoverTipsTest, ShowsTheWordsTextAndAColourSwatch) {
@@ -115,10 +118,10 @@ TEST_F(HoverTipsTest, ShowsTheWordsTextAndAColourSwatch) {
     form->Fonte->setPlainText("let #10 1\ncls 0xFF0000\n:top\ngoto top\n");
     EXPECT_EQ(Tip(0, 5), "#10 = 42");
     EXPECT_EQ(Tip(0, 1), "") << "over the command word";
-    const QString colour = Tip(1, 6);
+    const QString colour = form->Hover->TipAt(CharacterPoint(1, 6));
     EXPECT_TRUE(colour.contains("bgcolor=\"#0000ff\"")) << colour.toStdString();
-    EXPECT_TRUE(colour.contains("0xFF0000 is blue")) << colour.toStdString();
-    EXPECT_EQ(Tip(3, 6), "top: goes to line 4, after &quot;:top&quot; on line 3");
+    EXPECT_TRUE(Shown(colour).contains("0xFF0000 is blue: red 0, green 0, blue 255")) << colour.toStdString();
+    EXPECT_EQ(Tip(3, 6), "top: goes to line 4, after \":top\" on line 3");
     const QRect last = form->Fonte->cursorRect(QTextCursor(form->Fonte->document()->lastBlock()));
     EXPECT_EQ(form->Hover->TipAt({CharacterPoint(0, 5).x(), last.bottom() + 40}), "") << "below the text";
 }
