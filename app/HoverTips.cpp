@@ -13,7 +13,7 @@
 namespace {
 QString Swatch(uint32_t bgr) {
     const QColor colour(static_cast<int>(bgr & 255), static_cast<int>(bgr >> 8 & 255), static_cast<int>(bgr >> 16 & 255));
-    return QStringLiteral("<table cellspacing=0><tr><td bgcolor=\"%1\" width=16>&nbsp;</td><td nowrap>&nbsp;%2</td></tr></table>")
+    return QStringLiteral("<table cellspacing=0><tr><td bgcolor=\"%1\" width=16>&nbsp;</td><td>&nbsp;%2</td></tr></table>")
         .arg(colour.name());
 }
 }  // namespace
@@ -34,9 +34,10 @@ QString HoverTips::TipAt(const QPoint& viewportPoint) const {
     script.TakeText(InterpreterText(editor_.document()->toRawText()));
     const HoverInfo info = HoverAt(InterpreterText(cursor.block().text()), column, script);
     if (info.Text.empty()) return {};
-    const QString text = QString::fromStdString(info.Text).toHtmlEscaped();
-    // Always rich text, so that the escaped characters show as themselves, and on one line.
-    return info.HasColour ? Swatch(info.Colour).arg(text) : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text);
+    // Rich text, so that escaped characters show as themselves; non-breaking spaces keep the
+    // tooltip, which would wrap rich text, on one line.
+    const QString text = QString::fromStdString(info.Text).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+    return info.HasColour ? Swatch(info.Colour).arg(text) : QStringLiteral("<p>%1</p>").arg(text);
 }
 
 bool HoverTips::eventFilter(QObject* watched, QEvent* e) {

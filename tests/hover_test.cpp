@@ -110,7 +110,9 @@ protected:
     }
     // The tooltip as it reads on the screen.
     QString Tip(int line, int column) { return Shown(form->Hover->TipAt(CharacterPoint(line, column))); }
-    static QString Shown(const QString& tip) { return QTextDocumentFragment::fromHtml(tip).toPlainText(); }
+    static QString Shown(const QString& tip) {
+        return QTextDocumentFragment::fromHtml(tip).toPlainText().replace(QChar(0xA0), u' ');
+    }
 };
 
 TEST_F(HoverTipsTest, ShowsTheWordsTextAndAColourSwatch) {
