@@ -19,6 +19,7 @@ std::function<void(BoxOutcome)> OnErrorShown;
 
 namespace {
 bool boxShown = false;
+QString lastText;
 
 // Qt's own modality would hold the window system's close requests back from the main window, so
 // that nothing could end a program whose timer section fails at every tick. The box is therefore
@@ -94,6 +95,8 @@ QString ProgramTitle(const QString& executablePath) {
 
 bool ErrorBoxShown() { return boxShown; }
 
+QString LastErrorBoxText() { return lastText; }
+
 std::function<BoxOutcome(const QString&, const QString&)> PresentErrorBox = PresentMessageBox;
 
 BoxOutcome ShowErrorBox(const QString& message) {
@@ -101,7 +104,8 @@ BoxOutcome ShowErrorBox(const QString& message) {
         Shown() { boxShown = true; }
         ~Shown() { boxShown = false; }
     } shown;
-    return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), ErrorBoxText(message));
+    lastText = ErrorBoxText(message);
+    return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), lastText);
 }
 
 BoxOutcome ReportError(const std::exception& error) noexcept {

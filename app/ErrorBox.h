@@ -37,6 +37,9 @@ void Guarded(const std::function<void()>& handler) noexcept;
 // one that leaves a handler: the box, then OnErrorShown.
 BoxOutcome ReportError(const std::exception& error) noexcept;
 
+// The text of the last error box shown (the message with the full-stop rule).
+QString LastErrorBoxText();
+
 // Shows the error box with `message`; returns how it was closed.
 BoxOutcome ShowErrorBox(const QString& message);
 

@@ -13,6 +13,7 @@
 #include "app/EditorLine.h"
 #include "app/ErrorBox.h"
 #include "app/EventGate.h"
+#include "app/StatusLine.h"
 #include "app/TForm1.h"
 #include "app/Watchdog.h"
 #include "interpreter/Runner.h"
@@ -103,6 +104,7 @@ void InterruptControl::ErrorShown(BoxOutcome outcome) {
         return;
     }
     if (outcome == BoxOutcome::Interrupt) form_.ReturnToEditor();
+    form_.Status->ShowError(failed ? stoppedLine_ : -1, LastErrorBoxText());
     if (failed) ShowScriptLine(*form_.Fonte, stoppedLine_, true);
     gate_->ResumeReplay();
 }
@@ -121,6 +123,8 @@ void InterruptControl::CloseProgram() {
     gate_->DropHeld();
     QApplication::closeAllWindows();
 }
+
+bool ScriptRunning() { return active && active->ScriptRunning(); }
 
 ScriptRun::ScriptRun() : control_(active), exceptions_(std::uncaught_exceptions()) {
     if (control_) control_->RunStarted();

@@ -20,6 +20,7 @@ public:
     InterruptControl(const InterruptControl&) = delete;
     InterruptControl& operator=(const InterruptControl&) = delete;
 
+    bool ScriptRunning() const { return depth_ > 0; }
     // The held events that wait for the end of the run (for tests).
     const EventGate& Gate() const { return *gate_; }
 
@@ -43,6 +44,9 @@ private:
     bool failed_ = false;  // the last run ended with an error that the error box reports
     bool closeAfter_ = false;
 };
+
+// True while script lines run: a main program, a resumption or a handler section.
+bool ScriptRunning();
 
 // Brackets the script lines that one event handler runs (a main program, a resumption, a handler
 // section): the window looks for interrupts while it lives, and replays held events after it.

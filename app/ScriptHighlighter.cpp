@@ -5,6 +5,7 @@
 
 #include "interpreter/CommandTable.h"
 #include "interpreter/Cp1252.h"
+#include "interpreter/LineWords.h"
 #include "interpreter/ScriptLines.h"
 
 namespace {
@@ -55,20 +56,16 @@ std::vector<ScriptHighlighter::Span> ScriptHighlighter::Classify(const QString& 
         return {{0, whole, HandlerLabel}};
     if (d.Cmd == CommandId::None || d.Cmd == CommandId::Unknown) return {};
 
-    // Only blanks stand before the command word, and each operand follows one separator.
-    const int word = static_cast<int>(d.Text.find(d.Command));
-    std::vector<Span> spans{{word, static_cast<int>(d.Command.size()), d.Cmd == CommandId::End ? EndWord : CommandWord}};
-    if (d.Cmd == CommandId::End) return spans;
     const int label = CommandOf(d.Cmd).Label;  // 1 to 5, or 0 for none
-    int pos = word + static_cast<int>(d.Command.size()) + 1;
-    for (int i = 0; i < 5 && pos < static_cast<int>(d.Text.size()); ++i) {
-        const std::string& text = d.Args[i].Text;
-        const int length = static_cast<int>(text.size());
-        if (length > 0) {
-            const Kind kind = OperandKind(text, i + 1 == label);
-            if (kind != KindCount) spans.push_back({pos, length, kind});
+    std::vector<Span> spans;
+    for (const LineWord& w : LineWords(d)) {
+        if (w.Operand < 0) {
+            spans.push_back({w.Start, w.Length, d.Cmd == CommandId::End ? EndWord : CommandWord});
+            if (d.Cmd == CommandId::End) break;
+            continue;
         }
-        pos += length + 1;
+        const Kind kind = OperandKind(d.Args[w.Operand].Text, w.Operand + 1 == label);
+        if (kind != KindCount) spans.push_back({w.Start, w.Length, kind});
     }
     return spans;
 }

@@ -8,19 +8,22 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 #include <cmath>
 #include <cstdio>
 #include <chrono>
 #include <thread>
 
 #include "app/ErrorBox.h"
+#include "app/HoverTips.h"
 #include "app/Icon.h"
 #include "app/Interrupt.h"
-#include "files/Paths.h"
+#include "app/KeyCodes.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
-#include "app/KeyCodes.h"
+#include "app/StatusLine.h"
 #include "events/Sections.h"
+#include "files/Paths.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Runner.h"
 
@@ -83,6 +86,7 @@ TForm1::TForm1() {
     setWindowIcon(KelvoIcon());
     BuildControls();
     new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
+    Hover = new HoverTips(*Fonte);
     ConnectHandlers();
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);
@@ -111,6 +115,7 @@ void TForm1::BuildControls() {
     Bsave = SpeedButton(Panel1, "Bsave", "save", 5, 36);
     Bload = SpeedButton(Panel1, "Bload", "load", 45, 36);
     Rodar = SpeedButton(Panel1, "Rodar", "run", 455, 51);
+    Status = new StatusLine(Panel1);
     Tela->lower();
     Panel1->raise();
 }
@@ -125,6 +130,7 @@ void TForm1::ConnectHandlers() {
                 if (!removed && !added) return;  // formats only: the text is the same
                 scriptDirty_ = true;
                 autosaved_ = false;
+                Status->ScriptEdited();
             });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = ScreenPixel(*e);
@@ -141,6 +147,8 @@ void TForm1::LayOut() {
     Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
     Fonte->setGeometry(0, 0, width(), height() - PanelHeight);
     Rodar->move(Panel1->width() - (ClientWidth - 455), 7);  // anchored to the right edge
+    const int statusLeft = 45 + 36 + 4;                      // the gap the buttons keep between them
+    Status->setGeometry(statusLeft, 7, std::max(0, Rodar->x() - 4 - statusLeft), 16);
 }
 
 void TForm1::resizeEvent(QResizeEvent*) { LayOut(); }
@@ -298,6 +306,8 @@ void TForm1::RodarClick() {
     }
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
+    QToolTip::hideText();
+    Status->ShowRunning();
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     BufferMode = false;
@@ -314,6 +324,7 @@ void TForm1::ReturnToEditor() {
     Timer1->stop();
     Running = true;
     Fonte->show();
+    Status->RunOver();
 }
 
 // What every mouse, key and timer handler does around its event: nothing while the error box is up

@@ -12,7 +12,9 @@
 #include "app/ScriptEditor.h"
 #include "app/TelaWidget.h"
 
+class HoverTips;
 class InterruptControl;
+class StatusLine;
 
 class TForm1 : public QWidget, public WindowHost {
 public:
@@ -28,6 +30,8 @@ public:
     QToolButton* Bsave;
     QToolButton* Bload;
     QToolButton* Rodar;
+    StatusLine* Status;  // between "load" and "run"
+    HoverTips* Hover;    // the editor's tooltips
 
     // Event handlers. Each runs inside Guarded(): an error that leaves it reaches the error box.
     void RodarClick();

@@ -1,9 +1,11 @@
 // Draws the pictures of the example scripts and writes them as 24-bit BMP files.
+// The kit in kit/: a 5x7 font and plain shapes, for scripts that draw text, numbers and shapes.
 // Usage: make_pictures <folder>           writes every picture into the folder
 //        make_pictures --check <folder>   exits 1 if a picture there differs from what it would write
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -173,6 +175,77 @@ Picture Ground() {
     return p;
 }
 
+
+// The kit's font: 5 by 7 dots, each drawn 2 by 2 pixels in white, so a glyph is 10 by 14 pixels;
+// a line of text puts glyphs 12 pixels apart. Rows from the top, '#' for a dot.
+struct Glyph {
+    const char* name;  // the file is kit/font_<name>
+    const char* rows[7];
+};
+const Glyph FontGlyphs[] = {
+    {"0", {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {"1", {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {"2", {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {"3", {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+    {"4", {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {"5", {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {"6", {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {"7", {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {"8", {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {"9", {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {"A", {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {"B", {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {"C", {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {"D", {"###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."}},
+    {"E", {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {"F", {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {"G", {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {"H", {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {"I", {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {"J", {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {"K", {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {"L", {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {"M", {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {"N", {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {"O", {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {"P", {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {"Q", {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {"R", {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {"S", {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {"T", {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {"U", {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {"V", {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {"W", {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {"X", {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {"Y", {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {"Z", {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {"colon", {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
+    {"dot", {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+    {"minus", {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    {"plus", {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {"equals", {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
+    {"excl", {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+    {"quest", {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {"slash", {".....", "....#", "...#.", "..#..", ".#...", "#....", "....."}},
+};
+
+Picture GlyphPicture(const Glyph& g) {
+    Picture p(10, 14);
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (g.rows[row][col] == '#') p.FillRect(col * 2, row * 2, 2, 2, 0xFFFFFF);
+    return p;
+}
+
+// The kit's shapes come in these colours; a dot is 4 pixels square, squares and circles in 3 sizes.
+struct KitColour {
+    const char* name;
+    Rgb rgb;
+};
+const KitColour KitColours[] = {{"white", 0xFFFFFF}, {"red", 0xFF0000}, {"green", 0x00C000},
+                                {"blue", 0x0000FF},  {"yellow", 0xFFFF00}};
+const int KitSizes[] = {8, 16, 32};
+
 std::vector<unsigned char> BmpBytes(const Picture& p) {
     const int rowBytes = (p.width * 3 + 3) / 4 * 4;
     const uint32_t imageSize = static_cast<uint32_t>(rowBytes) * p.height, fileSize = 54 + imageSize;
@@ -227,6 +300,15 @@ std::vector<Named> AllPictures() {
     for (int i = 1; i <= 3; ++i) all.push_back({"star" + std::to_string(i), Star(i)});
     all.push_back({"target", Rings(0xD02020, 0xF4F4F4)});
     all.push_back({"target_hit", Rings(0xF0C020, 0xF08020)});
+    for (const Glyph& g : FontGlyphs) all.push_back({std::string("kit/font_") + g.name, GlyphPicture(g)});
+    for (const KitColour& c : KitColours) {
+        all.push_back({std::string("kit/dot_") + c.name, Picture(4, 4, c.rgb)});
+        for (int size : KitSizes) {
+            const std::string suffix = std::to_string(size) + "_" + c.name;
+            all.push_back({"kit/square" + suffix, Picture(size, size, c.rgb)});
+            all.push_back({"kit/circle" + suffix, Disc(size, c.rgb)});
+        }
+    }
     return all;
 }
 
@@ -254,6 +336,7 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) {

@@ -13,8 +13,8 @@
 
 namespace {
 const QString ExamplesDir = QStringLiteral(KELVO_SOURCE_DIR "/examples");
-const std::set<QString> TestedExamples = {"hello.fnt", "bounce.fnt", "paint.fnt", "keys.fnt",
-                                          "clock.fnt", "stars.fnt",  "targets.fnt"};
+const std::set<QString> TestedExamples = {"hello.fnt", "bounce.fnt", "paint.fnt",   "keys.fnt", "clock.fnt",
+                                          "stars.fnt", "targets.fnt", "score.fnt", "game.fnt"};
 constexpr int32_t Magenta = 0xFF00FF;
 
 QByteArray FileBytes(const QString& path) {
@@ -49,6 +49,14 @@ struct Scene {
     }
     Scene& Opaque(const std::string& picture, int x, int y) {
         CopyOpaque(image, x, y, Picture(picture));
+        return *this;
+    }
+    // Text in the kit's font, its glyphs 12 pixels apart.
+    Scene& Text(const std::string& text, int x, int y) {
+        for (const char c : text) {
+            Keyed("kit/font_" + std::string(1, c), x, y);
+            x += 12;
+        }
         return *this;
     }
 };
@@ -89,6 +97,7 @@ protected:
         ASSERT_TRUE(form->Fonte->isHidden());
     }
     int64_t Slept() const { return host_->slept; }
+    NoWaitHost& Waits() { return *host_; }
 
 private:
     QString previousDir_;
@@ -299,5 +308,93 @@ TEST_F(TargetsTest, RunAfterThePainterInTheSameWindow) {
     EXPECT_EQ(hits, 10);
     EXPECT_EQ(Registers[30], 10);
     EXPECT_TRUE(SameImage(Screen, ScoreOn(Scene(0x20C0F0).image, 10)));
+}
+}  // namespace
+
+namespace {
+// The frame of score.fnt for a score.
+Bitmap ScoreFrame(int score) {
+    const std::string number = std::to_string(score);
+    Scene frame(0x402010);
+    frame.Text("SCORE", 20, 20);
+    return frame.Text(number, 200 - 12 * static_cast<int>(number.size()), 20).image;
+}
+
+TEST_F(ExamplesTest, ScoreDrawsTheNumberRightAlignedWithoutLeadingZeros) {
+    Waits().keepFrames = true;
+    RunExample("score.fnt");
+    EXPECT_EQ(Registers[30], 1001);
+    ASSERT_EQ(Waits().frames.size(), 143u) << "one frame for each score from 0 to 994, 7 apart";
+    for (const int frame : {0, 1, 2, 14, 15, 142}) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(SameImage(Waits().frames[frame], ScoreFrame(7 * frame)));
+    }
+    EXPECT_TRUE(SameImage(Screen, ScoreFrame(994)));
+}
+
+// game.fnt: a paddle at the bottom steered by the arrow keys, a dot that falls at each tick.
+class GameTest : public ExamplesTest {
+protected:
+    static Bitmap Frame(int paddleX, int dotX, int dotY, int score) {
+        Scene frame(0x301808);
+        frame.Keyed("kit/circle16_red", dotX, dotY).Keyed("kit/square16_yellow", paddleX, 304);
+        return frame.Text(std::to_string(score / 10) + std::to_string(score % 10), 8, 8).image;
+    }
+    // Steers the paddle, 16 pixels a key press, until it is within 8 pixels of `x` or at an edge.
+    void SteerTo(int x) {
+        for (int i = 0; i < 40 && Registers[10] + 8 < x && Registers[10] < 496; ++i) Key(Qt::Key_Right);
+        for (int i = 0; i < 40 && Registers[10] - 8 > x && Registers[10] > 0; ++i) Key(Qt::Key_Left);
+    }
+    // Starts the game with its timer ticking at 50 ms; the test then makes every tick itself.
+    void Start() {
+        RunExample("game.fnt");
+        EXPECT_TRUE(form->Timer1->isActive());
+        EXPECT_EQ(form->Timer1->interval(), 50);
+        form->Timer1->stop();
+    }
+    // Lets the dot fall from the top to the paddle's row: 36 ticks.
+    void Fall() {
+        for (int i = 0; i < 36; ++i) form->Timer1Timer();
+    }
+};
+
+TEST_F(GameTest, KeysChangeTheStateAndTheTimerMovesAndDraws) {
+    Start();
+    EXPECT_TRUE(SameImage(Screen, Frame(248, 248, 0, 0)));
+
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
+    EXPECT_EQ(Registers[10], 296);
+    EXPECT_TRUE(SameImage(Screen, Frame(248, 248, 0, 0))) << "a key only changes the state";
+    form->Timer1Timer();
+    EXPECT_TRUE(SameImage(Screen, Frame(296, 248, 8, 0))) << "the tick moves the dot and draws";
+
+    for (int i = 0; i < 40; ++i) Key(Qt::Key_Right);
+    EXPECT_EQ(Registers[10], 496) << "stopped at the right edge";
+    for (int i = 0; i < 40; ++i) Key(Qt::Key_Left);
+    EXPECT_EQ(Registers[10], 0) << "stopped at the left edge";
+    Key(Qt::Key_A);
+    EXPECT_EQ(Registers[10], 0) << "other keys do nothing";
+}
+
+TEST_F(GameTest, ADotOnThePaddleScoresAndOneBesideItDoesNot) {
+    Start();
+    SteerTo(248);
+    Fall();
+    EXPECT_EQ(Registers[30], 1) << "caught";
+    EXPECT_EQ(Registers[39], 0) << "a new dot at the top";
+    const int dotX = Registers[38];
+    ASSERT_TRUE(dotX >= 0 && dotX <= 496) << dotX;
+    EXPECT_TRUE(SameImage(Screen, Frame(248, dotX, 0, 1)));
+
+    SteerTo(dotX < 248 ? 496 : 0);
+    Fall();
+    EXPECT_EQ(Registers[30], 1) << "missed";
+
+    Registers[30] = 99;
+    const int next = Registers[38];
+    SteerTo(next);
+    Fall();
+    EXPECT_EQ(Registers[30], 0) << "after 99 the score starts again";
+    EXPECT_TRUE(SameImage(Screen, Frame(Registers[10], Registers[38], 0, 0)));
 }
 }  // namespace

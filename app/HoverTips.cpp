@@ -1,0 +1,50 @@
+// The Qt side of the hover texts: which line and column the mouse is over, and the tooltip.
+#include "app/HoverTips.h"
+
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "app/Interrupt.h"
+#include "app/ScriptFile.h"
+#include "interpreter/HoverText.h"
+
+namespace {
+QString Swatch(uint32_t bgr) {
+    const QColor colour(static_cast<int>(bgr & 255), static_cast<int>(bgr >> 8 & 255), static_cast<int>(bgr >> 16 & 255));
+    return QStringLiteral("<table cellspacing=0><tr><td bgcolor=\"%1\" width=16>&nbsp;</td><td>&nbsp;%2</td></tr></table>")
+        .arg(colour.name());
+}
+}  // namespace
+
+HoverTips::HoverTips(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {
+    editor_.viewport()->installEventFilter(this);
+}
+
+QString HoverTips::TipAt(const QPoint& viewportPoint) const {
+    if (ScriptRunning()) return {};
+    const QTextCursor cursor = editor_.cursorForPosition(viewportPoint);
+    const QRect at = editor_.cursorRect(cursor);
+    if (viewportPoint.y() < at.top() || viewportPoint.y() > at.bottom()) return {};  // below the text
+    // The nearest position between characters: the character under the mouse may be the one before.
+    int column = cursor.positionInBlock();
+    if (column > 0 && at.left() > viewportPoint.x()) --column;
+    ScriptLines script;
+    script.TakeText(InterpreterText(editor_.document()->toRawText()));
+    const HoverInfo info = HoverAt(InterpreterText(cursor.block().text()), column, script);
+    if (info.Text.empty()) return {};
+    // Rich text, so that escaped characters show as themselves; non-breaking spaces keep the
+    // tooltip, which would wrap rich text, on one line.
+    const QString text = QString::fromStdString(info.Text).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+    return info.HasColour ? Swatch(info.Colour).arg(text) : QStringLiteral("<p>%1</p>").arg(text);
+}
+
+bool HoverTips::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QObject::eventFilter(watched, e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = TipAt(help->pos());
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, editor_.viewport());
+    return true;
+}

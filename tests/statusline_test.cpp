@@ -1,0 +1,100 @@
+// The status line in the button strip: its texts, when each shows and goes, and that it leaves the
+// buttons where they are.
+#include <QTest>
+
+#include "EventsTestSupport.h"
+#include "app/StatusLine.h"
+
+namespace {
+QString StatusText(TForm1& form) { return form.Status->text(); }
+
+// Notes the status line's text whenever "pause" runs, so that a test sees it during a run.
+class StatusAtPause : public WindowHost {
+public:
+    explicit StatusAtPause(TForm1& form) : form_(form) {}
+    void ScreenChanged() override {}
+    void ShowScreen() override {}
+    void ResizeClient(int, int) override {}
+    void Sleep(int32_t) override { seen << StatusText(form_); }
+    void ApplyTimer(bool, uint32_t, bool) override {}
+    QStringList seen;
+
+private:
+    TForm1& form_;
+};
+
+class StatusLineTest : public EventsTest {
+protected:
+    void Type(const QString& text) {
+        form->Fonte->moveCursor(QTextCursor::End);
+        form->Fonte->insertPlainText(text);
+    }
+};
+
+TEST_F(StatusLineTest, SaysARunIsGoingOnFromBeforeItsFirstLineUntilTheEditorIsBack) {
+    StatusAtPause host(*form);
+    Host = &host;
+    Run("pause 1\nlet #10 5\n");
+    Host = form.get();
+    EXPECT_EQ(host.seen, QStringList{"running: stop or Ctrl+C interrupts"});
+    EXPECT_EQ(Registers[10], 5) << "the script ran as it does without a status line";
+    form->Rodar->click();
+    EXPECT_EQ(StatusText(*form), "");
+}
+
+TEST_F(StatusLineTest, ShowsTheErrorWithItsLineUntilTheTextChanges) {
+    Run("let #1 1\ndiv #1 0\nend\n");
+    EXPECT_EQ(errorBox.texts, QStringList{"Division by zero."});
+    EXPECT_EQ(StatusText(*form), "line 2: Division by zero.");
+    form->Rodar->click();
+    EXPECT_EQ(StatusText(*form), "line 2: Division by zero.") << "back in the editor, the error stays";
+    form->Fonte->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(StatusText(*form), "line 2: Division by zero.") << "moving the cursor changes no text";
+    Type("]");
+    EXPECT_EQ(StatusText(*form), "");
+}
+
+TEST_F(StatusLineTest, ShowsAnErrorThatBelongsToNoLineWithoutOne) {
+    ReportError(ScriptError("Cannot open file missing.fnt"));
+    EXPECT_EQ(StatusText(*form), "Cannot open file missing.fnt.");
+}
+
+TEST_F(StatusLineTest, ShowsTheErrorAfterCtrlCInTheBoxTakesTheWindowBackToTheEditor) {
+    errorBox.outcome = BoxOutcome::Interrupt;
+    Run("div #1 0\n");
+    EXPECT_EQ(form->Rodar->text(), "run");
+    EXPECT_EQ(StatusText(*form), "line 1: Division by zero.");
+}
+
+TEST_F(StatusLineTest, ShowsTheCursorLinesFindingWhenNothingOutranksIt) {
+    form->Status->ShowFinding(11, "no label \"loop\" in the script");
+    EXPECT_EQ(StatusText(*form), "line 12: no label \"loop\" in the script");
+    form->Status->ShowFinding(3, "");
+    EXPECT_EQ(StatusText(*form), "") << "a line without a finding";
+
+    form->Status->ShowFinding(0, "a finding");
+    Run("div #1 0\n");
+    EXPECT_EQ(StatusText(*form), "line 1: Division by zero.") << "the error outranks the finding";
+    form->Rodar->click();
+    Type("]");
+    EXPECT_EQ(StatusText(*form), "line 1: a finding") << "and the finding is back once the text changes";
+}
+
+TEST_F(StatusLineTest, LeavesTheButtonsWhereTheyAreAndSitsBetweenLoadAndRun) {
+    form->Status->ShowError(0, QString(400, u'x'));  // a text far wider than the strip
+    for (const int width : {512, 900, 300, 512}) {
+        SCOPED_TRACE(width);
+        form->resize(width, form->height());
+        QCoreApplication::processEvents();
+        const int right = form->Panel1->width();
+        EXPECT_EQ(form->Bsave->geometry(), QRect(5, 7, 36, 16));
+        EXPECT_EQ(form->Bload->geometry(), QRect(45, 7, 36, 16));
+        EXPECT_EQ(form->Rodar->geometry(), QRect(right - 57, 7, 51, 16));
+        const QRect status = form->Status->geometry();
+        EXPECT_GT(status.left(), form->Bload->geometry().right());
+        EXPECT_LT(status.right(), form->Rodar->x());
+        EXPECT_EQ(status.top(), 7);
+        EXPECT_EQ(status.height(), 16);
+    }
+}
+}  // namespace
