@@ -6,8 +6,11 @@
 
 CommandId LookupCommand(std::string_view word) {
     if (word.empty()) return CommandId::None;
-    for (int id = 1; id < static_cast<int>(CommandId::Unknown); ++id)
-        if (CommandTable[id].Word == word) return static_cast<CommandId>(id);
+    for (int id = 1; id < static_cast<int>(CommandId::Unknown); ++id) {
+        // Most words differ in length or in their first character: that spares a full comparison.
+        const std::string_view w = CommandTable[id].Word;
+        if (w.size() == word.size() && w[0] == word[0] && w == word) return static_cast<CommandId>(id);
+    }
     return CommandId::Unknown;
 }
 
