@@ -47,7 +47,7 @@ HoverInfo ColourHover(const Operand& op, const std::string& what) {
 
 // A register reference or name, read as a value or written as a destination.
 std::string RegisterHover(const Operand& op, bool destination) {
-    if (op.kind == Operand::Ref) return RegisterText(op.Value);
+    if (op.kind == Operand::Ref || op.kind == Operand::RefOutside) return RegisterText(op.Value);
     if (op.kind == Operand::BadRef)
         return op.Text + " is no register number" + (destination ? ": it stands for #1" : ": it reads as 0");
     if (!destination && op.kind == Operand::Number) return {};  // a number explains itself
