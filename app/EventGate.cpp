@@ -155,6 +155,14 @@ EventGate::Action EventGate::TimerTick(const QObject* receiver) const {
     return Action::Hold;
 }
 
+void EventGate::ForgetHeldTick() {
+    for (auto it = held_.begin(); it != held_.end(); ++it)
+        if (it->receiver.data() == scriptTimer_.data() && it->event->type() == QEvent::Timer) {
+            held_.erase(it);
+            return;
+        }
+}
+
 // A left press on the run button (which reads "stop" during a run), seen where the window system
 // delivers it, at the main window's QWindow.
 bool EventGate::IsStopPress(const QObject* receiver, const QEvent* e) const {
@@ -169,6 +177,9 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
     // The error box keeps input away from the window itself; held input waits for it to close.
     if (ErrorBoxShown()) return false;
     if (polling_) return Sort(receiver, e);
+    // A tick that falls due after the run stands for the one held from it: never two at once.
+    if (runDepth_ == 0 && e->type() == QEvent::Timer && scriptTimer_ && receiver == scriptTimer_.data())
+        ForgetHeldTick();
     if (runDepth_ > 0 || held_.empty()) return false;
     // The replayed event itself, and what it becomes on its way to a widget, go through.
     if (replayLevel_ >= 0 && LoopLevel() == replayLevel_) return false;

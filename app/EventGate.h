@@ -52,6 +52,7 @@ private:
     bool HoldsInput() const;
     bool IsMainWindow(const QObject* receiver) const;
     Action TimerTick(const QObject* receiver) const;
+    void ForgetHeldTick();
     bool IsStopPress(const QObject* receiver, const QEvent* e) const;
     void Hold(QObject* receiver, const QEvent* e);
     void Note(Request r);

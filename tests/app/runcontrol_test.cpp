@@ -24,7 +24,9 @@ protected:
 TEST_F(RunControl, StartupState) {
     EXPECT_EQ(Registers[9], 16711935);
     for (int n = 1; n <= RegisterCount; ++n) {
-        if (n != 9) EXPECT_EQ(Registers[n], 0) << n;
+        if (n != 9) {
+            EXPECT_EQ(Registers[n], 0) << n;
+        }
         EXPECT_EQ(RegisterNames[n], "") << n;
     }
     EXPECT_FALSE(MouseLeftHook || MouseRightHook || KeyHook || MouseMoveHook);

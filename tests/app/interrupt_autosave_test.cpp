@@ -47,7 +47,9 @@ TEST_F(Autosave, RunWritesTheScriptBeforeItRuns) {
             Run(c.script);
         }
         EXPECT_EQ(ReadAutosave(), EncodeScript(c.script));
-        if (c.endless) EXPECT_EQ(duringRun, EncodeScript(c.script));
+        if (c.endless) {
+            EXPECT_EQ(duringRun, EncodeScript(c.script));
+        }
         EXPECT_TRUE(catcher.boxes.empty());
         if (form->Rodar->text() == "stop") form->Rodar->click();
     }

@@ -66,7 +66,9 @@ TEST_F(TimerTest, TimerCommandRules) {
         EXPECT_EQ(Timer1State.Enabled, c.enabled);
         EXPECT_EQ(Timer1State.Interval, c.interval);
         EXPECT_EQ(form->Timer1->isActive(), c.ticking);
-        if (c.ticking) EXPECT_EQ(form->Timer1->interval(), static_cast<int>(c.interval));
+        if (c.ticking) {
+            EXPECT_EQ(form->Timer1->interval(), static_cast<int>(c.interval));
+        }
     }
 }
 

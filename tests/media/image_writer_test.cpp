@@ -125,7 +125,9 @@ TEST_F(ImageFiles, GifFramesStoreOnlyTheChangedRectangleAndExactColours) {
         SCOPED_TRACE(i);
         const Area& a = file.frames[i].area;
         EXPECT_EQ(std::tie(a.X, a.Y, a.W, a.H), std::tie(areas[i].X, areas[i].Y, areas[i].W, areas[i].H));
-        if (i < 4) EXPECT_TRUE(Same(file.frames[i].shown, shows[i].picture)) << "at most 256 colours: exact";
+        if (i < 4) {
+            EXPECT_TRUE(Same(file.frames[i].shown, shows[i].picture)) << "at most 256 colours: exact";
+        }
     }
     // 2867 colours in the last rectangle: 256 kept, each pixel near its own.
     EXPECT_EQ(file.frames[4].colours, 256);

@@ -137,7 +137,9 @@ TEST_F(SpriteTest, DrawingNothingStillGivesTheScreenItsPicture) {
         SCOPED_TRACE(script);
         RunScript(script);
         EXPECT_EQ(Screen.Empty(), !pictured);
-        if (pictured) EXPECT_EQ(CountOther(Screen, WhitePixel), 0);
+        if (pictured) {
+            EXPECT_EQ(CountOther(Screen, WhitePixel), 0);
+        }
     }
     EXPECT_THROW(RunScript("fig \"missing\""), ScriptError);
     EXPECT_TRUE(Screen.Empty());
