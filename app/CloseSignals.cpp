@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "interpreter/Runner.h"
 
 namespace {
 int wakeFds[2] = {-1, -1};
@@ -17,7 +16,6 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 void OnCloseSignal(int) {
     const int saved = errno;
     closeSignalled.store(true);
-    Attention.store(true, std::memory_order_relaxed);  // a running script looks at once
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(wakeFds[1], &byte, 1);
     errno = saved;

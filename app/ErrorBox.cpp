@@ -11,11 +11,8 @@
 #include <QWindow>
 
 #include "app/EventGate.h"
-
+#include "app/Interrupt.h"
 #include "cli/ErrorText.h"
-
-std::function<void()> OnScriptInterrupted;
-std::function<void(BoxOutcome)> OnErrorShown;
 
 namespace {
 bool boxShown = false;
@@ -112,7 +109,7 @@ BoxOutcome ReportError(const std::exception& error) noexcept {
     BoxOutcome outcome = BoxOutcome::Dismissed;
     try {
         outcome = ShowErrorBox(QString::fromUtf8(error.what()));
-        if (OnErrorShown) OnErrorShown(outcome);
+        if (InterruptControl* control = InterruptControl::Active()) control->ErrorShown(outcome);
     } catch (...) {
         // Nothing may cross the event loop; a failure while reporting is dropped.
     }
@@ -124,7 +121,7 @@ void Guarded(const std::function<void()>& handler) noexcept {
         handler();
     } catch (const ScriptInterrupted&) {
         try {
-            if (OnScriptInterrupted) OnScriptInterrupted();
+            if (InterruptControl* control = InterruptControl::Active()) control->Interrupted();
         } catch (...) {
         }
     } catch (const std::exception& e) {

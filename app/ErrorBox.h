@@ -25,16 +25,12 @@ bool ErrorBoxShown();
 // window's close button, Alt+F4), so that a section that fails over and over cannot trap the user.
 enum class BoxOutcome { Dismissed, Interrupt, CloseProgram };
 
-// Hooks that the window sets: what to do after a script was interrupted, and after an error box.
-extern std::function<void()> OnScriptInterrupted;
-extern std::function<void(BoxOutcome)> OnErrorShown;
-
 // Runs an event handler; any exception that leaves it is shown in the error box (or, for an
-// interrupt, handed to OnScriptInterrupted). No exception ever leaves this function.
+// interrupt, handed back to the window's interrupt control). No exception ever leaves this function.
 void Guarded(const std::function<void()>& handler) noexcept;
 
 // Shows an error that a handler caught because it goes on afterwards, exactly as Guarded shows
-// one that leaves a handler: the box, then OnErrorShown.
+// one that leaves a handler: the box, then the window's interrupt control is told how it closed.
 BoxOutcome ReportError(const std::exception& error) noexcept;
 
 // The text of the last error box shown (the message with the full-stop rule).

@@ -1,10 +1,11 @@
-// The interrupt: a watchdog raises Attention while a script runs; the running script then lets
-// the event gate look at the window's events and throws ScriptInterrupted when it must stop.
+// The interrupt: the running script's line hook lets the event gate look at the window's events a
+// few times a second, by a coarse clock, and throws ScriptInterrupted when the script must stop.
 #include "app/Interrupt.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <utility>
 
@@ -15,12 +16,18 @@
 #include "app/EventGate.h"
 #include "app/StatusLine.h"
 #include "app/TForm1.h"
-#include "app/Watchdog.h"
-#include "interpreter/Runner.h"
 
 namespace {
 // Often enough to stop a script within 0.2 s, seldom enough to cost nothing measurable.
-constexpr std::chrono::milliseconds PollPeriod{50};
+constexpr int64_t PollPeriod = 50'000'000;  // ns
+
+// A clock that costs a few nanoseconds to read, ticking every few milliseconds: fine enough for
+// a period of 50 ms, and cheap enough to read at every call of the hook.
+int64_t CoarseNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
 InterruptControl* active = nullptr;
 
@@ -32,38 +39,37 @@ int LastRunLine() {
 }
 }  // namespace
 
-void InterruptControl::LookForInterrupt() {
-    Attention.store(false, std::memory_order_relaxed);
-    if (active && active->depth_ > 0) active->Poll();
+InterruptControl* InterruptControl::Active() { return active; }
+
+void InterruptControl::Call() {
+    if (depth_ == 0) return;
+    const int64_t now = CoarseNow();
+    if (now < nextLook_) return;
+    nextLook_ = now + PollPeriod;
+    Poll();
 }
 
 InterruptControl::InterruptControl(TForm1& form)
-    : form_(form), gate_(std::make_unique<EventGate>(&form, form.Timer1, form.Rodar)),
-      watchdog_(std::make_unique<Watchdog>(PollPeriod)) {
+    : form_(form), gate_(std::make_unique<EventGate>(&form, form.Timer1, form.Rodar)) {
     if (CloseSignalFd() >= 0) {
         signals_ = std::make_unique<QSocketNotifier>(CloseSignalFd(), QSocketNotifier::Read);
         QObject::connect(signals_.get(), &QSocketNotifier::activated, [this] { SignalArrived(); });
     }
-    AttentionHandler = LookForInterrupt;
-    OnScriptInterrupted = [this] { Interrupted(); };
-    OnErrorShown = [this](BoxOutcome outcome) { ErrorShown(outcome); };
+    hookBefore_ = SetLineHook(this);
     active = this;
 }
 
 InterruptControl::~InterruptControl() {
     if (active != this) return;
     active = nullptr;
-    AttentionHandler = nullptr;
-    OnScriptInterrupted = nullptr;
-    OnErrorShown = nullptr;
+    SetLineHook(hookBefore_);
 }
 
 void InterruptControl::RunStarted() {
     if (depth_++ > 0) return;
     failed_ = false;
-    Attention.store(false, std::memory_order_relaxed);  // a raise left over from an earlier run
+    nextLook_ = CoarseNow() + PollPeriod;
     gate_->RunStarted();
-    watchdog_->Arm();
 }
 
 void InterruptControl::RunEnded(bool failed) {
@@ -72,7 +78,6 @@ void InterruptControl::RunEnded(bool failed) {
         failed_ = true;
     }
     if (--depth_ > 0) return;
-    watchdog_->Disarm();
     gate_->RunEnded();
 }
 

@@ -7,13 +7,16 @@
 #include <memory>
 
 #include "app/ErrorBox.h"
+#include "interpreter/LineHook.h"
 
 class EventGate;
 class QSocketNotifier;
 class TForm1;
-class Watchdog;
 
-class InterruptControl {
+// The one owner of the interrupt. Its path: the running script calls it as its line hook; a few
+// times a second it lets the event gate look at the window's events and throws ScriptInterrupted
+// when the user asked to stop; Guarded catches that and hands the end of the run back to it.
+class InterruptControl : public LineHook {
 public:
     explicit InterruptControl(TForm1& form);
     ~InterruptControl();
@@ -24,21 +27,28 @@ public:
     // The held events that wait for the end of the run (for tests).
     const EventGate& Gate() const { return *gate_; }
 
+    // The one that the window made, or nullptr.
+    static InterruptControl* Active();
+    // The running script was abandoned (Guarded caught ScriptInterrupted): back to the editor.
+    void Interrupted();
+    // The error box was closed with `outcome`.
+    void ErrorShown(BoxOutcome outcome);
+    // The line hook: looks at the window's events when a poll period has passed since the last look.
+    void Call() override;
+
 private:
     friend class ScriptRun;
-    static void LookForInterrupt();  // the interpreter's AttentionHandler
     void RunStarted();
     void RunEnded(bool failed);
     void Poll();
-    void Interrupted();
-    void ErrorShown(BoxOutcome outcome);
     void SignalArrived();
     void CloseProgram();
 
     TForm1& form_;
     std::unique_ptr<EventGate> gate_;
-    std::unique_ptr<Watchdog> watchdog_;
     std::unique_ptr<QSocketNotifier> signals_;
+    LineHook* hookBefore_ = nullptr;
+    int64_t nextLook_ = 0;  // when the events are looked at next, on the coarse clock (ns)
     int depth_ = 0;
     int stoppedLine_ = 0;  // the line that ran last when a run was abandoned
     bool failed_ = false;  // the last run ended with an error that the error box reports

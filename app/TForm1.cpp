@@ -25,6 +25,7 @@
 #include "events/Sections.h"
 #include "files/Paths.h"
 #include "graphics/ScreenCommands.h"
+#include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
 
 namespace {
@@ -420,7 +421,7 @@ void TForm1::Sleep(int32_t ms) {
     // Short slices, so that an interrupt between them is seen quickly.
     for (auto now = steady_clock::now(); now < until; now = steady_clock::now()) {
         std::this_thread::sleep_for(std::min<steady_clock::duration>(until - now, milliseconds(20)));
-        CheckAttention();
+        CallLineHook();
     }
 }
 

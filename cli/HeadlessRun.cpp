@@ -14,6 +14,7 @@
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/ScreenCommands.h"
+#include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
@@ -24,10 +25,13 @@ constexpr int64_t DefaultLength = 10'000;
 
 struct Interrupted {};
 
-void LookForCloseSignal() {
-    Attention.store(false, std::memory_order_relaxed);
-    if (TakeCloseSignal()) throw Interrupted{};
-}
+// The line hook of a run without a window: a close signal ends the script between two lines.
+class CloseSignalHook : public LineHook {
+public:
+    void Call() override {
+        if (TakeCloseSignal()) throw Interrupted{};
+    }
+};
 
 std::string WorkingFolder() {
     std::string folder(4096, '\0');
@@ -58,14 +62,12 @@ void StartValues() {
 // Puts back what a run changes in the process: the working folder and the interpreter's hooks.
 class RunScope {
 public:
-    explicit RunScope(WindowHost& host) : folder_(WorkingFolder()), host_(Host), attention_(AttentionHandler) {
+    explicit RunScope(WindowHost& host) : folder_(WorkingFolder()), host_(Host), hook_(signals_) {
         Host = &host;
         InstallCloseSignals();
-        AttentionHandler = LookForCloseSignal;
     }
     ~RunScope() {
         Host = host_;
-        AttentionHandler = attention_;
         [[maybe_unused]] const int ignored = ::chdir(folder_.c_str());
     }
     RunScope(const RunScope&) = delete;
@@ -74,7 +76,8 @@ public:
 private:
     std::string folder_;
     WindowHost* host_;
-    void (*attention_)();
+    CloseSignalHook signals_;
+    ScopedLineHook hook_;
 };
 
 enum class Ending { Ended, LengthReached, Failed, Interrupted };

@@ -1,5 +1,5 @@
-// The fuzzing entry points. The line budget uses the interpreter's interrupt hook: Attention is
-// kept raised, so the loop calls the handler after every line, by either way of running lines.
+// The fuzzing entry points. The line budget uses the interpreter's line hook, called after every
+// line, by either way of running lines.
 #include "fuzz/FuzzEntries.h"
 
 #include <QByteArray>
@@ -13,6 +13,7 @@
 #include "events/Sections.h"
 #include "fuzz/ScriptState.h"
 #include "graphics/BmpReader.h"
+#include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
 
 namespace {
@@ -31,19 +32,20 @@ int linesLeft = 0;
 
 // A line costs more while the screen and the back buffer are large, since drawing on them takes
 // longer: a script cannot spend minutes filling pictures of 16 million pixels.
-void CountLine() {
-    constexpr std::size_t StartPixels = 512 * 320;
-    linesLeft -= 1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2);
-    if (linesLeft <= 0) throw OutOfLines{};
-    Attention.store(true, std::memory_order_relaxed);
-}
+class LineCounter : public LineHook {
+public:
+    void Call() override {
+        constexpr std::size_t StartPixels = 512 * 320;
+        linesLeft -= 1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2);
+        if (linesLeft <= 0) throw OutOfLines{};
+    }
+};
 
 // Runs `what` with a fresh budget; an error or the end of the budget ends it, as an error box
 // or an interrupt would. Gives the error's text, or empty.
 template <class F>
 std::string WithBudget(F what) {
     linesLeft = RunLineBudget;
-    Attention.store(true, std::memory_order_relaxed);
     std::string error;
     try {
         what();
@@ -74,8 +76,8 @@ ScriptState RunEveryPart(const std::string& text, bool fastForms) {
     FreshModuleState();
     FastForms = fastForms;
     Script.SetText(text);
-    void (*const savedHandler)() = AttentionHandler;
-    AttentionHandler = CountLine;
+    LineCounter counter;
+    ScopedLineHook everyLine(counter, 1);
     std::vector<std::string> errors;
     errors.push_back(WithBudget([] {
         ScanHandlerLabels();
@@ -87,8 +89,6 @@ ScriptState RunEveryPart(const std::string& text, bool fastForms) {
     errors.push_back(WithBudget([] { MouseMoveEvent(-3, 300); }));
     errors.push_back(WithBudget([] { KeyDownEvent(65); }));
     errors.push_back(WithBudget([] { TimerTickEvent(); }));
-    AttentionHandler = savedHandler;
-    Attention.store(false, std::memory_order_relaxed);
     FastForms = true;
     Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
     for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");

@@ -6,6 +6,7 @@
 
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
+#include "interpreter/LineHook.h"
 #include "interpreter/Relation.h"
 #include "interpreter/Runner.h"
 
@@ -26,7 +27,6 @@ namespace {
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
     Undecoded, General, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
-    AddIfWatched, SubIfWatched,
 };
 
 // Hands the position of the loop to the module state: the program counter, and the lines last run
@@ -52,9 +52,10 @@ void PassEmptyLines(int64_t n) {
 
 // Runs lines from NextLine. The main program (InSection false) stops when Running turns false, at
 // "end" or past its last line; a section runs at most `left` lines whatever Running says, or up to
-// "end". True when a line "end" stopped it. Attention is looked at after every line. Before anything
-// outside the loop runs (a general line, the attention handler) the loop publishes its position,
-// and afterwards reads it back from the module state (reload), which that may have changed.
+// "end". True when a line "end" stopped it. The line hook is called whenever its count of lines has
+// run out, before the budget is looked at. Before anything outside the loop runs (a general line,
+// the hook) the loop publishes its position, and afterwards reads it back from the module state
+// (reload), which that may have changed.
 template <bool InSection>
 bool Execute([[maybe_unused]] int64_t left) {
 #if KELVO_COMPUTED_GOTO
@@ -73,30 +74,26 @@ bool Execute([[maybe_unused]] int64_t left) {
     using Place = Step;
     Step step;
 #endif
-    // Indexed by FastKind. Hot: after a fast line, Attention just seen clear. Careful: wherever
-    // Attention may be raised, so that a joined pair looks at it between its two lines. Plain:
-    // every line the general way.
-    static const Place Hot[] = {AT(Undecoded), AT(General), AT(Quiet), AT(QuietArgs), AT(End), AT(Past), AT(Let),
-                                AT(Add),       AT(Sub),     AT(Rnd),   AT(If),        AT(Goto), AT(AddIf), AT(SubIf)};
-    static const Place Careful[] = {AT(Undecoded), AT(General), AT(Quiet), AT(QuietArgs), AT(End),
-                                    AT(Past),      AT(Let),     AT(Add),   AT(Sub),       AT(Rnd),
-                                    AT(If),        AT(Goto),    AT(AddIfWatched), AT(SubIfWatched)};
+    // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way.
+    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Quiet), AT(QuietArgs), AT(End), AT(Past), AT(Let),
+                                 AT(Add),       AT(Sub),     AT(Rnd),   AT(If),        AT(Goto), AT(AddIf), AT(SubIf)};
     static const Place Plain[] = {AT(General), AT(General), AT(General), AT(General), AT(General),
                                   AT(Past),    AT(General), AT(General), AT(General), AT(General),
                                   AT(General), AT(General), AT(General), AT(General)};
-    static_assert(std::size(Hot) == static_cast<std::size_t>(FastKind::KindCount));
-    static_assert(std::size(Careful) == std::size(Hot) && std::size(Plain) == std::size(Hot));
-    const Place* const hot = FastForms ? Hot : Plain;
-    const Place* const careful = FastForms ? Careful : Plain;
+    static_assert(std::size(Fast) == static_cast<std::size_t>(FastKind::KindCount));
+    static_assert(std::size(Plain) == std::size(Fast));
+    const Place* const table = FastForms ? Fast : Plain;
     const FastOp* ops;
     const FastOp* op;
     int32_t count, pc, current, args;
+    int32_t tick = LineHookCount;  // lines until the hook's next call
 
-    // After a line run here: `lines` more lines spent, then Attention, the budget, the next line.
+    // After a line run here: `lines` more lines spent, then the hook, the budget, the next line.
 #define NEXT_LINE(lines)                                                               \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
-        if (Attention.load(std::memory_order_relaxed)) [[unlikely]] goto attention;   \
+        tick -= (lines);                                                               \
+        if (tick <= 0) [[unlikely]] goto hook;                                         \
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
                 Publish(pc, current, args);                                            \
@@ -104,7 +101,7 @@ bool Execute([[maybe_unused]] int64_t left) {
             }                                                                          \
         }                                                                              \
         op = &ops[pc];                                                                 \
-        DISPATCH(hot);                                                                 \
+        DISPATCH(table);                                                               \
     } while (0)
 
 reload:
@@ -119,7 +116,7 @@ reload:
     }
     if (pc < 0 || pc > count + 1) goto outside;
     op = &ops[pc];
-    DISPATCH(careful);
+    DISPATCH(table);
 
 #if !KELVO_COMPUTED_GOTO
 dispatch:
@@ -158,7 +155,7 @@ dispatch:
         pc = op->Target;
         NEXT_LINE(1);
     STEP(AddIf) {
-        if (InSection && left < 2) goto addLine;  // the budget ends between the two lines
+        if ((InSection && left < 2) || tick < 2) goto addLine;  // the budget or the count ends between the two
         const int32_t sum = WrappingAdd(Registers[op->Reg], op->Value);
         Registers[op->Reg] = sum;
         ++pc;
@@ -166,21 +163,13 @@ dispatch:
         NEXT_LINE(2);
     }
     STEP(SubIf) {
-        if (InSection && left < 2) goto subLine;
+        if ((InSection && left < 2) || tick < 2) goto subLine;
         const int32_t difference = WrappingSub(Registers[op->Reg], op->Value);
         Registers[op->Reg] = difference;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? difference : Registers[op->Reg2], pc, current, args);
         NEXT_LINE(2);
     }
-    STEP(AddIfWatched)
-        if (InSection && left < 2) goto addLine;
-        Registers[op->Reg] = WrappingAdd(Registers[op->Reg], op->Value);
-        goto watchedJump;
-    STEP(SubIfWatched)
-        if (InSection && left < 2) goto subLine;
-        Registers[op->Reg] = WrappingSub(Registers[op->Reg], op->Value);
-        goto watchedJump;
     STEP(End)
         Publish(pc + 1, pc, pc);
         return true;
@@ -191,32 +180,23 @@ dispatch:
     STEP(Undecoded)  // the first run of this line since the text was set
         Publish(pc, current, args);
         Script.Prepare(pc);
-        DISPATCH(careful);
+        DISPATCH(table);
     STEP(General)
         Publish(pc, current, args);
         if (RunLine()) return true;
         if constexpr (InSection) --left;
-        CheckAttention();
+        tick -= GeneralLineWeight;
+        if (tick <= 0) goto callHook;
         goto reload;
 #if !KELVO_COMPUTED_GOTO
     }
 #endif
 
-watchedJump:  // the add or sub line of a joined pair has run; Attention is looked at before the jump line
-    args = current = pc++;
-    if constexpr (InSection) --left;
-    if (Attention.load(std::memory_order_relaxed)) {
-        const uint32_t generation = Script.Generation();
-        Publish(pc, current, args);
-        current = args = -1;
-        CheckAttention();
-        if (NextLine != pc || Script.Generation() != generation || (!InSection && !Running)) goto reload;
-    }
-    JoinedJump(*op, Registers[op->Reg2], pc, current, args);
-    NEXT_LINE(1);
-attention:
+hook:
     Publish(pc, current, args);
-    CheckAttention();
+callHook:
+    tick = LineHookCount;
+    CallLineHook();
     goto reload;
 outside:  // NextLine is outside the script (a section may run past its end)
     if constexpr (InSection) {

@@ -5,9 +5,6 @@
 #include "Unit5.h"
 #include "interpreter/CommandTable.h"
 
-std::atomic<bool> Attention{false};
-void (*AttentionHandler)() = nullptr;
-
 void ExecuteLine(const DecodedLine& d) {
     if (d.Runs) CommandOf(d.Cmd).Run(d);
 }

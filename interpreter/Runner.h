@@ -2,7 +2,6 @@
 // and the scan that finds the handler labels.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 // Runs the line at NextLine the general way: the parse state and NextLine move on, then the command
@@ -19,11 +18,3 @@ void ScanHandlerLabels();
 // True: the loop runs common lines by their fast form. False: every line runs the general way,
 // through RunLine; the tests and the fuzzer compare the two.
 extern bool FastForms;
-
-// Set from anywhere (a signal handler, a watchdog thread) to make the running script call
-// AttentionHandler between two lines; the handler clears it and may throw to abandon the script.
-extern std::atomic<bool> Attention;
-extern void (*AttentionHandler)();
-inline void CheckAttention() {
-    if (Attention.load(std::memory_order_relaxed) && AttentionHandler) AttentionHandler();
-}

@@ -2,36 +2,11 @@
 // side of Qt (the QWindow), so that focus, the implicit mouse grab and key routing all apply.
 #pragma once
 
-#include <QStringList>
 #include <QTest>
 #include <QWindow>
-#include <functional>
 
+#include "QuietErrorBox.h"
 #include "TestSupport.h"
-#include "app/ErrorBox.h"
-
-// Stands in for the error box while it lives: notes each text, runs `whileShown` (with the box
-// counted as shown), and returns at once instead of waiting for a user, closed as `outcome` says.
-class QuietErrorBox {
-public:
-    QuietErrorBox() : saved_(PresentErrorBox) {
-        PresentErrorBox = [this](const QString&, const QString& text) {
-            texts << text;
-            if (whileShown) whileShown();
-            return outcome;
-        };
-    }
-    ~QuietErrorBox() { PresentErrorBox = saved_; }
-    QuietErrorBox(const QuietErrorBox&) = delete;
-    QuietErrorBox& operator=(const QuietErrorBox&) = delete;
-
-    QStringList texts;
-    std::function<void()> whileShown;
-    BoxOutcome outcome = BoxOutcome::Dismissed;
-
-private:
-    std::function<BoxOutcome(const QString&, const QString&)> saved_;
-};
 
 class EventsTest : public FormTest {
 protected:

@@ -6,13 +6,46 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
-#include "BoxCatcher.h"
+#include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
 
 namespace {
+// Closes each real message box as soon as it shows, noting what it showed: the test of the box's
+// own look. Every other test replaces the box with QuietErrorBox.
+class RealBoxCloser {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    RealBoxCloser() {
+        // The box runs its own event loop, in which this timer keeps firing.
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    void Poll() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+            box->done(QMessageBox::Ok);
+        }
+    }
+    QTimer timer_;
+};
+
 TEST(ErrorBox, FullStopRule) {
     const std::pair<QString, QString> cases[] = {
         {"Division by zero", "Division by zero."},
@@ -49,7 +82,7 @@ TEST(ErrorBox, ProgramTitleRule) {
 }
 
 TEST(ErrorBox, GuardedStopsEveryException) {
-    BoxCatcher catcher;
+    RealBoxCloser catcher;
     bool ran = false;
     EXPECT_NO_THROW(Guarded([&] {
         ran = true;
@@ -79,11 +112,10 @@ TEST_F(FailingHandler, LeavesTheWindowUsable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         Run(QString("let #10 %1\n%2\nlet #10 9\nend").arg(c.start).arg(c.line));
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, c.message);
-        EXPECT_EQ(catcher.boxes[0].icon, QMessageBox::Critical);
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], c.message);
         // The ended state: the run is abandoned at the failing line and nothing is rolled back.
         EXPECT_EQ(form->Rodar->text(), "stop");
         EXPECT_TRUE(form->Fonte->isHidden());
@@ -104,23 +136,23 @@ TEST_F(FailingHandler, LeavesTheWindowUsable) {
         EXPECT_FALSE(form->Fonte->isHidden());
         Run("let #10 5\nend");
         EXPECT_EQ(Registers[10], 5);
-        EXPECT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.texts.size(), 1);
         form->Rodar->click();
     }
 }
 
 TEST_F(FailingHandler, SectionErrorsReachTheBoxToo) {
-    BoxCatcher catcher;
+    QuietErrorBox catcher;
     Run("kpress on\nlet #10 1\nend\n@keypr\nlet #10 2\ndiv #10 0\nlet #10 3\nend");
     ASSERT_EQ(KeyEntry, 4);
     QTest::keyClick(form.get(), Qt::Key_A);
-    ASSERT_EQ(catcher.boxes.size(), 1u);
-    EXPECT_EQ(catcher.boxes[0].text, "Division by zero.");
+    ASSERT_EQ(catcher.texts.size(), 1);
+    EXPECT_EQ(catcher.texts[0], "Division by zero.");
     EXPECT_EQ(Registers[10], 2);
     EXPECT_EQ(Registers[2], 65);  // the key code reached register 2 before the section ran
     // The section goes on running on the next key press.
     QTest::keyClick(form.get(), Qt::Key_B);
-    EXPECT_EQ(catcher.boxes.size(), 2u);
+    EXPECT_EQ(catcher.texts.size(), 2);
 }
 
 // The real box, driven as a user would: `act` runs once the box is up.

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "BoxCatcher.h"
 #include "EventsTestSupport.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
@@ -34,7 +33,7 @@ TEST_F(Autosave, RunWritesTheScriptBeforeItRuns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         WriteAutosave("old text");
         QByteArray duringRun = "not read";
         if (c.endless)
@@ -50,7 +49,7 @@ TEST_F(Autosave, RunWritesTheScriptBeforeItRuns) {
         if (c.endless) {
             EXPECT_EQ(duringRun, EncodeScript(c.script));
         }
-        EXPECT_TRUE(catcher.boxes.empty());
+        EXPECT_TRUE(catcher.texts.isEmpty());
         if (form->Rodar->text() == "stop") form->Rodar->click();
     }
 }
@@ -76,15 +75,15 @@ TEST_F(Autosave, AFailedAutosaveIsReportedWhileTheTextCanBeSaved) {
         form->Rodar->click();
     }
     {
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         form->close();
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, message);
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], message);
         EXPECT_TRUE(form->isVisible()) << "the window stays open so that the text can be saved elsewhere";
         form->close();
         EXPECT_FALSE(form->isVisible());
         CloseWindow();
-        EXPECT_EQ(catcher.boxes.size(), 1u) << "closing again quits without a second box";
+        EXPECT_EQ(catcher.texts.size(), 1) << "closing again quits without a second box";
     }
     TForm1::ExecutableFolder = dir.path();
     OpenWindow();
@@ -155,13 +154,13 @@ TEST_F(Autosave, FailedWritesLeaveTheOldFileWhole) {
         OpenWindow();
         EXPECT_EQ(form->Fonte->toPlainText(), "old script\nend\n");
         form->Fonte->setPlainText(longText);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         form->Rodar->click();
         EXPECT_EQ(Registers[1], 20'000);
         CloseWindow();
-        ASSERT_EQ(catcher.boxes.size(), 2u) << "at run and at close";
-        EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + path + ".");
-        EXPECT_EQ(catcher.boxes[1].text, "Cannot create file " + path + ".");
+        ASSERT_EQ(catcher.texts.size(), 2) << "at run and at close";
+        EXPECT_EQ(catcher.texts[0], "Cannot create file " + path + ".");
+        EXPECT_EQ(catcher.texts[1], "Cannot create file " + path + ".");
 
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -217,33 +216,33 @@ TEST_F(Autosave, AnUnreadableAutosaveIsKeptUntilTheUserSavesOverIt) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_TRUE(f.resize(MaxScriptFileBytes + 1));
         f.close();
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         OpenWindow();
         HandleEventsFor(100);
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, "Cannot open file " + path + ": a script file may hold at most 16777216 bytes. "
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], "Cannot open file " + path + ": a script file may hold at most 16777216 bytes. "
                                          "The file is kept: Kelvo will not write over it until you save over it yourself.");
         EXPECT_EQ(form->Fonte->toPlainText(), "");
     };
     startWithUnreadable();
     {
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         form->Rodar->click();  // an empty editor: the button only turns
         form->Rodar->click();
         Run("let #3 7\nend");
         EXPECT_EQ(Registers[3], 7);
-        EXPECT_TRUE(catcher.boxes.empty()) << "told once, at startup";
+        EXPECT_TRUE(catcher.texts.isEmpty()) << "told once, at startup";
         form->Rodar->click();
         form->close();
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + path +
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], "Cannot create file " + path +
                                              ": it could not be read at startup and is kept; use \"save\" to keep the "
                                              "editor's text.");
         EXPECT_TRUE(form->isVisible()) << "the first close is refused";
         form->close();
         EXPECT_FALSE(form->isVisible()) << "the second quits";
         CloseWindow();
-        EXPECT_EQ(catcher.boxes.size(), 1u);
+        EXPECT_EQ(catcher.texts.size(), 1);
     }
     EXPECT_EQ(QFileInfo(path).size(), MaxScriptFileBytes + 1) << "the old file is whole";
 

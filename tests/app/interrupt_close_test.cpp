@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <csignal>
 
-#include "BoxCatcher.h"
+#include "QuietErrorBox.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
 #include "app/CloseSignals.h"
@@ -19,7 +19,7 @@ class InterruptClose : public FormTest {
 protected:
     // Runs the loop until `stop` ends it, from within the run; the window must close.
     void RunUntilClosed(const std::function<void()>& stop) {
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         QTimer::singleShot(0, form.get(), stop);  // fires when the running script polls
         {
             Deadline deadline("a loop that should be closed", 30);
@@ -34,7 +34,7 @@ protected:
         }
         EXPECT_EQ(form->Rodar->text(), "run");  // back to the editor, and no run since
         EXPECT_EQ(Registers[1], count);
-        EXPECT_TRUE(catcher.boxes.empty());
+        EXPECT_TRUE(catcher.texts.isEmpty());
         CloseWindow();
         EXPECT_EQ(ReadAutosave(), LoopFile);
     }

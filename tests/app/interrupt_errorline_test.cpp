@@ -3,7 +3,6 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include "BoxCatcher.h"
 #include "EventsTestSupport.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
@@ -31,11 +30,11 @@ TEST_F(ErrorLine, TheFailedLineIsSelectedWhenTheEditorComesBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         Run(c.script);
         if (c.keyPress) QTest::keyClick(form.get(), Qt::Key_K);
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, c.box);
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], c.box);
         EXPECT_EQ(form->Rodar->text(), "stop");
         form->Rodar->click();
         ASSERT_TRUE(form->Fonte->isVisible());
@@ -47,7 +46,7 @@ TEST_F(ErrorLine, TheFailedLineIsSelectedWhenTheEditorComesBack) {
 // An error that leaves a handler outside any script line moves nothing, and neither does a run
 // that ends without an error after an earlier run failed.
 TEST_F(ErrorLine, OtherErrorsAndGoodRunsLeaveTheCursorWhereItWas) {
-    BoxCatcher catcher;
+    QuietErrorBox catcher;
     Run("add #1 1\nif= #1 1 bad\nend\n:bad\ndiv #2 0\nend");  // fails on the first run only
     form->Rodar->click();
     ASSERT_EQ(form->Fonte->textCursor().selectedText(), "div #2 0");
@@ -59,7 +58,7 @@ TEST_F(ErrorLine, OtherErrorsAndGoodRunsLeaveTheCursorWhereItWas) {
     form->Rodar->click();
     ASSERT_EQ(Registers[1], 2);
     form->Rodar->click();
-    EXPECT_EQ(catcher.boxes.size(), 2u);
+    EXPECT_EQ(catcher.texts.size(), 2);
     EXPECT_EQ(form->Fonte->textCursor().position(), 3);
     EXPECT_FALSE(form->Fonte->textCursor().hasSelection());
 }

@@ -5,7 +5,6 @@
 #include <QWindow>
 #include <vector>
 
-#include "BoxCatcher.h"
 #include "EventsTestSupport.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
@@ -52,7 +51,7 @@ TEST_F(InterruptEvents, InputMadeDuringARunIsHandledAfterItInOrder) {
 // A held key press that resumes an endless main program is stopped by the Ctrl+C held behind it;
 // the Ctrl press that began Ctrl+C never reaches the script.
 TEST_F(InterruptEvents, HeldCtrlCStopsTheRunThatAHeldKeyStarted) {
-    BoxCatcher catcher;
+    QuietErrorBox catcher;
     PostKey(form.get(), Qt::Key_K, Qt::NoModifier, "k");
     Run("kpress on\npause 200\nstop\n:a\ngoto a\n@keypr\nend");
     ASSERT_EQ(form->Rodar->text(), "stop");
@@ -70,7 +69,7 @@ TEST_F(InterruptEvents, HeldCtrlCStopsTheRunThatAHeldKeyStarted) {
     EXPECT_TRUE(Running);
     HandleEventsFor(50);
     EXPECT_EQ(Registers[2], 'K');
-    EXPECT_TRUE(catcher.boxes.empty());
+    EXPECT_TRUE(catcher.texts.isEmpty());
 }
 
 // Ticks of an enabled timer that fall inside a run are dropped: the section runs again only once

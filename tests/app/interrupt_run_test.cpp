@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "BoxCatcher.h"
+#include "QuietErrorBox.h"
 #include "InterruptSupport.h"
 #include "TestSupport.h"
 #include "app/EventGate.h"
@@ -78,7 +78,7 @@ TEST_F(InterruptRun, InterruptKeysStopEndlessScriptsAndShowWhereTheyStopped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         Registers[1] = 0;
         QObject* receiver = c.throughWindowSystem ? static_cast<QObject*>(form->windowHandle()) : form.get();
         ASSERT_NE(receiver, nullptr);
@@ -89,21 +89,21 @@ TEST_F(InterruptRun, InterruptKeysStopEndlessScriptsAndShowWhereTheyStopped) {
         ExpectBackInTheEditor(c.script);
         EXPECT_GE(CursorLine(), c.firstLine);
         EXPECT_LE(CursorLine(), c.lastLine);
-        EXPECT_TRUE(catcher.boxes.empty());
+        EXPECT_TRUE(catcher.texts.isEmpty());
         HandleEventsFor(50);
         EXPECT_EQ(form->Rodar->text(), "run");  // the released keys ran nothing
     }
 }
 
 TEST_F(InterruptRun, NothingIsRolledBack) {
-    BoxCatcher catcher;
+    QuietErrorBox catcher;
     PostCtrlC(form.get());
     Run("let 1 0\nvar #5 count\ncls 255\nbuffer on\n:a\nadd count 1\ngoto a\n");
     EXPECT_GT(Registers[5], 0);
     EXPECT_EQ(RegisterNames[5], "COUNT");
     EXPECT_TRUE(BufferMode);  // the run was abandoned in buffer mode, which stays on
     EXPECT_EQ(Screen.At(10, 10), PixelFromColour(255));
-    EXPECT_TRUE(catcher.boxes.empty());
+    EXPECT_TRUE(catcher.texts.isEmpty());
 }
 
 // A handler section that resumes an endless main program, and one stuck in a long pause.
@@ -118,7 +118,7 @@ TEST_F(InterruptRun, InterruptsReachSectionsAndResumedPrograms) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         Run(c.script);
         ASSERT_EQ(form->Rodar->text(), "stop");
         ASSERT_FALSE(form->Fonte->isVisible());
@@ -131,7 +131,7 @@ TEST_F(InterruptRun, InterruptsReachSectionsAndResumedPrograms) {
         ExpectBackInTheEditor(c.script);
         EXPECT_GE(CursorLine(), c.firstLine);
         EXPECT_LE(CursorLine(), c.lastLine);
-        EXPECT_TRUE(catcher.boxes.empty());
+        EXPECT_TRUE(catcher.texts.isEmpty());
         // The keys released after the interrupt are replayed before the next case's key.
         EXPECT_TRUE(QTest::qWaitFor([this] { return form->Interrupts().Gate().HeldCount() == 0; }));
     }
@@ -160,7 +160,7 @@ TEST_F(InterruptRun, CtrlCBetweenRunsReachesTheKeySection) {
 // A press on the run button, which reads "stop" during a run, interrupts the run as Ctrl+C does;
 // the press is the interrupt's own and reaches nothing afterwards.
 TEST_F(InterruptRun, TheStopButtonInterruptsARunningScript) {
-    BoxCatcher catcher;
+    QuietErrorBox catcher;
     const QPointF stop = QPointF(form->Rodar->mapTo(form.get(), form->Rodar->rect().center()));
     QTimer::singleShot(QApplication::doubleClickInterval() + 200, form.get(),
                        [&] { PostClick(form->windowHandle(), stop); });
@@ -173,6 +173,6 @@ TEST_F(InterruptRun, TheStopButtonInterruptsARunningScript) {
     EXPECT_TRUE(form->Fonte->isVisible());
     HandleEventsFor(100);
     EXPECT_EQ(form->Rodar->text(), "run") << "the press did not reach the button again";
-    EXPECT_TRUE(catcher.boxes.empty());
+    EXPECT_TRUE(catcher.texts.isEmpty());
 }
 }  // namespace

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "BoxCatcher.h"
+#include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/ScriptFile.h"
 
@@ -250,7 +250,7 @@ TEST_F(AutosaveFile, DamagedAndHugeFilesLoadRunAndSave) {
         OpenWindow();
         const qint64 load = clock.restart();
         {
-            BoxCatcher catcher;  // a random script may fail somewhere; that must not block
+            QuietErrorBox catcher;  // a random script may fail somewhere; that must not block
             form->Rodar->click();
         }
         const qint64 run = clock.restart();
@@ -289,11 +289,10 @@ TEST_F(AutosaveFile, UnwritableAutosaveReportsAndKeepsTheOldFile) {
     EXPECT_EQ(form->Fonte->toPlainText(), "");
     form->Fonte->setPlainText("cls 255");
     {
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         CloseWindow();
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, "Cannot create file " + dir.filePath("plain/fonte.txt") + ".");
-        EXPECT_EQ(catcher.boxes[0].icon, QMessageBox::Critical);
+        ASSERT_EQ(catcher.texts.size(), 1);
+        EXPECT_EQ(catcher.texts[0], "Cannot create file " + dir.filePath("plain/fonte.txt") + ".");
     }
 
     // An old "fonte.txt" and a write that fails part way: a file size limit stops even root.
@@ -308,16 +307,16 @@ TEST_F(AutosaveFile, UnwritableAutosaveReportsAndKeepsTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::vector<BoxCatcher::Box> boxes;
+    QStringList boxes;
     {
-        BoxCatcher catcher;
+        QuietErrorBox catcher;
         CloseWindow();
-        boxes = catcher.boxes;
+        boxes = catcher.texts;
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot create file " + dir.filePath("fonte.txt") + ".");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], "Cannot create file " + dir.filePath("fonte.txt") + ".");
     EXPECT_EQ(ReadAutosave(), "old script\r\nend\r\n");
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fonte.txt", "plain"}));

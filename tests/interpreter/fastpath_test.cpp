@@ -1,25 +1,30 @@
 // The loop runs common lines in a compact form of its own. What a script ends with, run both ways, is
 // checked by the scripts of tests/scripts (language_scripts_test.cpp); here, what only C++ can see: which lines are
-// joined, and when the loop lets the attention handler in.
+// joined, and when the loop calls the line hook.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "TestSupport.h"
+#include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
 
 namespace {
-// Runs `script` as "run" does with Attention raised, calling `handler` when the loop lets it in.
-void RunWithAttention(const char* script, void (*handler)()) {
-    AttentionHandler = handler;
+struct CallsHandler : LineHook {
+    explicit CallsHandler(void (*handler)()) : handler(handler) {}
+    void Call() override { handler(); }
+    void (*handler)();
+};
+
+// Runs `script` as "run" does with a line hook called every `every` lines that calls `handler`.
+void RunWithHook(const char* script, void (*handler)(), int every = 1) {
+    CallsHandler hook(handler);
+    ScopedLineHook scope(hook, every);
     LoadScript(script);
     ScanHandlerLabels();
     NextLine = 0;
     Running = true;
-    Attention = true;
     RunMain();
-    Attention = false;
-    AttentionHandler = nullptr;
 }
 
 // The add and the jump after it run as one step however many lines stand before them, whichever
@@ -37,13 +42,12 @@ TEST(FastPath, ACountingLoopIsJoinedWhereverItStands) {
     }
 }
 
-// An interrupt raised while the fast loop runs is seen between two lines, with the parse state
+// A hook that stops the script while the fast loop runs does so between two lines, with the parse state
 // and NextLine of the line last run.
-TEST(FastPath, AttentionStopsAnEndlessLoopBetweenTwoLines) {
+TEST(FastPath, HookStopsAnEndlessLoopBetweenTwoLines) {
     static int calls;
     calls = 0;
-    RunWithAttention("let #10 0\n:loop\nadd #10 1\ngoto loop", [] {
-        Attention = false;
+    RunWithHook("let #10 0\n:loop\nadd #10 1\ngoto loop", [] {
         if (++calls == 1) Running = false;
     });
     EXPECT_EQ(calls, 1);
@@ -53,25 +57,49 @@ TEST(FastPath, AttentionStopsAnEndlessLoopBetweenTwoLines) {
     EXPECT_EQ(Arg1(), "#10");
 }
 
-// With Attention kept raised the handler runs after every line, between the two lines of a joined
+// With a count of 1 the hook runs after every line, between the two lines of a joined
 // pair too, and either way of running lines calls it as often.
-TEST(FastPath, AttentionKeptRaisedSeesEveryLine) {
+TEST(FastPath, HookEveryLineSeesEveryLine) {
     static int calls;
     for (bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast forms" : "general way");
         calls = 0;
         FastForms = fast;
-        RunWithAttention("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] { ++calls; });
+        RunWithHook("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] { ++calls; });
         FastForms = true;
         EXPECT_EQ(Registers[10], 10);
         EXPECT_EQ(calls, 2 + 10 * 2) << "the let, the label, ten adds and ten jumps; none after \"end\"";
     }
 }
 
+// The hook comes once every so many lines, a joined pair split where the count ends between its two
+// lines; a line run through the command table counts as GeneralLineWeight lines.
+TEST(FastPath, HookComesOnceEverySoManyLines) {
+    static int calls;
+    struct Case {
+        const char* script;
+        int every;
+        int expected;
+    };
+    const std::string generalLines = "mul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nend";
+    const Case cases[] = {
+        {"let #10 0\n:loop\nadd #10 1\nif< #10 99 loop\nend", 3, 202 / 3},  // the let, the label, 100 pairs
+        {"let #10 0\n:loop\nadd #10 1\nif< #10 99 loop\nend", 7, 202 / 7},
+        {generalLines.c_str(), 2 * GeneralLineWeight, 3},
+        {generalLines.c_str(), 3 * GeneralLineWeight - 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.every);
+        calls = 0;
+        RunWithHook(c.script, [] { ++calls; }, c.every);
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
 // A handler that stops the program between the add and the jump of a joined pair finds the state
 // of the add line, and the jump does not run.
-TEST(FastPath, AttentionBetweenTheLinesOfAJoinedPairSeesTheFirst) {
-    RunWithAttention("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] {
+TEST(FastPath, HookBetweenTheLinesOfAJoinedPairSeesTheFirst) {
+    RunWithHook("let #10 0\n:loop\nadd #10 1\nif< #10 9 loop\nend", [] {
         if (Registers[10] == 5) Running = false;
     });
     EXPECT_FALSE(Running);

@@ -1,0 +1,14 @@
+// The hook that the loop calls every so many lines.
+#include "interpreter/LineHook.h"
+
+#include <algorithm>
+
+LineHook* ActiveLineHook = nullptr;
+int32_t LineHookCount = HookLines;
+
+LineHook* SetLineHook(LineHook* hook, int32_t everyLines) {
+    LineHook* const before = ActiveLineHook;
+    ActiveLineHook = hook;
+    LineHookCount = std::max<int32_t>(1, everyLines);
+    return before;
+}
