@@ -88,12 +88,13 @@ bool Execute([[maybe_unused]] int64_t left) {
     int32_t count, pc, current, args;
     int32_t tick = LineHookCount;  // lines until the hook's next call
 
-    // After a line run here: `lines` more lines spent, then the hook, the budget, the next line.
-#define NEXT_LINE(lines)                                                               \
+    // After a line run here: `lines` more lines spent, then the hook (unless the line made sure that
+    // the count cannot have run out: `watch` false), the budget, the next line.
+#define AFTER_LINES(lines, watch)                                                      \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
         tick -= (lines);                                                               \
-        if (tick <= 0) [[unlikely]] goto hook;                                         \
+        if ((watch) && tick <= 0) [[unlikely]] goto hook;                              \
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
                 Publish(pc, current, args);                                            \
@@ -103,6 +104,7 @@ bool Execute([[maybe_unused]] int64_t left) {
         op = &ops[pc];                                                                 \
         DISPATCH(table);                                                               \
     } while (0)
+#define NEXT_LINE(lines) AFTER_LINES(lines, true)
 
 reload:
     ops = Script.Ops();
@@ -155,20 +157,22 @@ dispatch:
         pc = op->Target;
         NEXT_LINE(1);
     STEP(AddIf) {
-        if ((InSection && left < 2) || tick < 2) goto addLine;  // the budget or the count ends between the two
+        // Split where the budget ends between the two lines, or the count at or before the second: so
+        // a pair never needs to look at the count afterwards.
+        if ((InSection && left < 2) || tick <= 2) [[unlikely]] goto addLine;
         const int32_t sum = WrappingAdd(Registers[op->Reg], op->Value);
         Registers[op->Reg] = sum;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? sum : Registers[op->Reg2], pc, current, args);
-        NEXT_LINE(2);
+        AFTER_LINES(2, false);
     }
     STEP(SubIf) {
-        if ((InSection && left < 2) || tick < 2) goto subLine;
+        if ((InSection && left < 2) || tick <= 2) [[unlikely]] goto subLine;
         const int32_t difference = WrappingSub(Registers[op->Reg], op->Value);
         Registers[op->Reg] = difference;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? difference : Registers[op->Reg2], pc, current, args);
-        NEXT_LINE(2);
+        AFTER_LINES(2, false);
     }
     STEP(End)
         Publish(pc + 1, pc, pc);
@@ -208,6 +212,7 @@ outside:  // NextLine is outside the script (a section may run past its end)
     }
     goto reload;
 #undef NEXT_LINE
+#undef AFTER_LINES
 #undef DISPATCH
 #undef AT
 #undef STEP
