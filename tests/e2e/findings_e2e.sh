@@ -4,13 +4,15 @@
 # kept there as screenshot-findings.png. Usage: findings_e2e.sh path/to/kelvo
 source "$(dirname "$0")/lib.sh"
 
-PINK=FF1493
 SCRIPT=$'] what the editor marks\ncls 255\ngoto loop\nShape 1 "ball"\nshape 1 ball\nshp 21 10 10\n:loop \nend\n'
 
-# The number of pixels of the underline's colour in a client rectangle of a fresh screenshot.
+# The pixels of the underline in a client rectangle of a fresh screenshot: its pink (#FF1493) as the
+# wave's edges blend it with the white page, which no syntax colour gives.
 pink_pixels() {  # X Y W H
     e2e_shot
-    convert "$E2E_SHOT" -crop "$3x$4+$((CX + $1))+$((CY + $2))" +repage txt:- | grep -ci "#$PINK" || true
+    convert "$E2E_SHOT" -crop "$3x$4+$((CX + $1))+$((CY + $2))" +repage -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 { r = $3; g = $4; b = $5; if (r >= 240 && r - g >= 80 && r - b >= 40) n++ }
+             END { print n + 0 }'
 }
 status_region() { e2e_shot; e2e_region 85 332 360 16; }
 marked() { [ "$(pink_pixels 0 0 500 200)" -gt 20 ]; }
