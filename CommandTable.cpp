@@ -12,9 +12,13 @@
 #include "interpreter/Operands.h"
 #include "interpreter/Relation.h"
 
+// The roles' names as the column "operands" writes them.
+using enum OperandRole;
+
 const CommandEntry CommandTable[] = {
     {},  // None
-#define COMMAND(id, word, run, needs, label, when, fast) {word, run, needs, label, JumpWhen::when, FastKind::fast},
+#define COMMAND(id, word, run, needs, roles, when, fast) \
+    {word, run, needs, LabelOperand(roles), JumpWhen::when, FastKind::fast, roles},
 #include "CommandList.h"
 #undef COMMAND
     {},  // Unknown

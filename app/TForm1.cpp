@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/ErrorBox.h"
+#include "app/FindingMarks.h"
 #include "app/HoverTips.h"
 #include "app/Icon.h"
 #include "app/Interrupt.h"
@@ -88,6 +89,7 @@ TForm1::TForm1() {
     BuildControls();
     new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
     Hover = new HoverTips(*Fonte);
+    Marks = new FindingMarks(*Fonte, [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
     ConnectHandlers();
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);

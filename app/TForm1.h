@@ -12,6 +12,7 @@
 #include "app/ScriptEditor.h"
 #include "app/TelaWidget.h"
 
+class FindingMarks;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
@@ -32,6 +33,7 @@ public:
     QToolButton* Rodar;
     StatusLine* Status;  // between "load" and "run"
     HoverTips* Hover;    // the editor's tooltips
+    FindingMarks* Marks; // the script check's underlines and the cursor line's finding
 
     // Event handlers. Each runs inside Guarded(): an error that leaves it reaches the error box.
     void RodarClick();

@@ -6,14 +6,19 @@
 //   kelvo_bench record SCRIPT [REGISTER] the same with --record: from pressing "run" until the GIF
 //                                        is written
 //   kelvo_bench startup                  prints "<ms since launch> <peak KiB>" once shown and idle
+//   kelvo_bench check SCRIPT             prints the seconds of the editor's check of the script and of
+//                                        loading it for a run (split, every line parsed), medians
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 #include <memory>
 
 #include "StartupProbe.h"
@@ -21,6 +26,8 @@
 #include "app/ScriptFile.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
+#include "interpreter/ScriptCheck.h"
+#include "interpreter/ScriptLines.h"
 
 namespace {
 // An error box during a measured run would wait for a click; report it and fail instead.
@@ -62,6 +69,37 @@ int RunScriptFile(const char* path, const char* reg, const QString& gif) {
     return 0;
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two take about a millisecond: each is timed many times, alternately, and the medians kept.
+int CheckScriptFile(const char* path) {
+    const std::string text = InterpreterText(ReadScriptFile(QString::fromLocal8Bit(path)));
+    const PictureExists exists = [](const std::string& file) { return std::filesystem::is_regular_file(file); };
+    std::vector<double> check, load;
+    std::size_t findings = 0;
+    for (int i = 0; i < 301; ++i) {
+        check.push_back(Seconds([&] { findings += CheckScriptText(text, exists).size(); }));
+        load.push_back(Seconds([&] {
+            ScriptLines lines;
+            lines.SetText(text);
+            for (int32_t k = 0; k < lines.Count(); ++k) lines.Prepare(k);
+        }));
+    }
+    if (findings) std::fprintf(stderr, "kelvo_bench: the check found %zu mistakes\n", findings / 301);
+    std::printf("%.6f %.6f\n", Median(check), Median(load));
+    return 0;
+}
+
 int Startup(QApplication& app) {
     TForm1 form;
     form.show();
@@ -83,6 +121,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "record") == 0)
         return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr, folder.filePath("record.gif"));
     if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
-    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup\n");
+    if (argc >= 3 && std::strcmp(argv[1], "check") == 0) return CheckScriptFile(argv[2]);
+    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT\n");
     return 2;
 }

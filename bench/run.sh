@@ -20,6 +20,7 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 cp "$here"/scripts/*.fnt "$here"/peers/* .
 { for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
 awk -f "$here/big-scripts.awk"
+head -n 1000 big.fnt > check.fnt  # the editor's check: 1,000 lines of every kind
 
 declare -A samples
 note() { samples[$1]+="$2 "; }
@@ -42,6 +43,12 @@ interpreter() {  # key command script empty expected
     note "$1" "$(awk -v a="$((t2 - t1))" -v b="$((t1 - t0))" 'BEGIN { printf "%.6f", (a - b) / 1e6 }')"
 }
 sdl() { note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; }
+check() {  # the check's and the load's medians of one process, in ms
+    local out
+    out=$("$bin/kelvo_bench" check check.fnt)
+    note check "$(awk -v s="${out% *}" 'BEGIN { printf "%.4f", s * 1000 }')"
+    note check.load "$(awk -v s="${out#* }" 'BEGIN { printf "%.4f", s * 1000 }')"
+}
 startup() {  # key program...
     local key=$1 out
     shift
@@ -60,6 +67,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo frames run frames.fnt 20 2000
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
+            check
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
@@ -82,7 +90,7 @@ done
 median() { printf '%s\n' ${samples[$1]} | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # A median with its unit, to the precision that the unit deserves.
-shown() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "s") ? "%.3f %s" : (u == "ms") ? "%.0f %s" : "%.1f %s"; printf f, v, u }'; }
+shown() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "s") ? "%.3f %s" : (u == "ms") ? (v < 10 ? "%.2f %s" : "%.0f %s") : "%.1f %s"; printf f, v, u }'; }
 
 # One row: workload, Kelvo's median, the peer, its median, the ratio, the target ("-": none, the
 # row only shows where Kelvo stands), met or not.
@@ -115,8 +123,12 @@ row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
+row "check 1k" check "Kelvo loading it for a run" check.load ms -
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
+
+# The check runs while the user types: a 1,000-line script is checked in 5 ms at most.
+awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
 
 if [ -n "${VERBOSE:-}" ]; then
     echo

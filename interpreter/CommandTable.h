@@ -7,6 +7,7 @@
 
 #include "interpreter/CommandIds.h"
 #include "interpreter/FastOps.h"
+#include "interpreter/OperandRoles.h"
 
 struct DecodedLine;
 
@@ -14,9 +15,10 @@ struct CommandEntry {
     std::string_view Word;
     void (*Run)(const DecodedLine&) = nullptr;  // null for "end", and for no command
     uint8_t Needs = 0;                          // bit n - 1 set: operand n must be present
-    uint8_t Label = 0;                          // the operand (1 to 5) that names a label, or 0
+    uint8_t Label = 0;                          // the operand (1 to 4) that names a label, or 0
     uint8_t JumpWhen = 0;                       // see Relation.h
     FastKind Fast = FastKind::General;
+    OperandRoles Roles;
 };
 
 // The bits of the operands 1 to 5 given, for the column "needs".

@@ -81,7 +81,8 @@ HoverInfo OperandHover(const DecodedLine& d, int index, const ScriptLines& scrip
     switch (role) {
     case OperandRole::Label: return {LabelHover(op.Text, script)};
     case OperandRole::Destination: return {RegisterHover(op, true)};
-    case OperandRole::Value: return {RegisterHover(op, false)};
+    case OperandRole::Value:
+    case OperandRole::Slot: return {RegisterHover(op, false)};
     case OperandRole::Colour:
         if (op.kind == Operand::Number) return ColourHover(op, op.Text);
         if (op.kind == Operand::BadNumber) return {RegisterHover(op, false)};

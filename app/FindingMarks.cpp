@@ -1,0 +1,80 @@
+// The Qt side of the script check: when it runs, where its marks go, what the status line hears.
+#include "app/FindingMarks.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "app/ScriptFile.h"
+#include "interpreter/ScriptLines.h"
+
+namespace {
+// Pictures are opened relative to the working folder, as a run opens them.
+bool PictureFileThere(const std::string& file) { return QFileInfo(QString::fromUtf8(file)).isFile(); }
+
+// The document position where each script line starts: the script's line breaks are the file's.
+std::vector<int> LineStarts(const QString& raw) {
+    std::vector<int> starts{0};
+    for (qsizetype i = 0; i < raw.size(); ++i)
+        if (IsLineBreak(raw[i])) starts.push_back(static_cast<int>(i + 1));
+    return starts;
+}
+}  // namespace
+
+FindingMarks::FindingMarks(QPlainTextEdit& editor, std::function<void(int, const QString&)> show)
+    : QObject(&editor), editor_(editor), show_(std::move(show)) {
+    check_.setSingleShot(true);
+    check_.setInterval(PauseMs);
+    cursor_.setSingleShot(true);
+    cursor_.setInterval(0);  // one update for all the moves of one edit
+    connect(&check_, &QTimer::timeout, this, [this] { CheckNow(); });
+    connect(&cursor_, &QTimer::timeout, this, [this] { ShowCursorFinding(); });
+    connect(editor_.document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed || added) check_.start();
+    });
+    connect(&editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] { cursor_.start(); });
+}
+
+QTextCharFormat FindingMarks::Underline() {
+    QTextCharFormat f;
+    f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    f.setUnderlineColor(QColor("#ff1493"));
+    return f;
+}
+
+void FindingMarks::CheckNow() {
+    check_.stop();
+    const QString raw = editor_.document()->toRawText();
+    ScriptLines script;
+    script.TakeText(InterpreterText(raw));
+    findings_ = CheckScript(script, PictureFileThere);
+    lineStarts_ = LineStarts(raw);
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const Finding& f : findings_) {
+        QTextCursor at(editor_.document());
+        at.setPosition(lineStarts_[f.Line] + f.Start);
+        at.setPosition(lineStarts_[f.Line] + f.Start + f.Length, QTextCursor::KeepAnchor);
+        marks.append({at, Underline()});
+    }
+    editor_.setExtraSelections(marks);
+    checked_ = true;
+    ShowCursorFinding();
+}
+
+void FindingMarks::ShowCursorFinding() {
+    if (!checked_) return;
+    const int position = editor_.textCursor().position();
+    const int line = static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position) - lineStarts_.begin()) - 1;
+    const int column = position - lineStarts_[line];
+    const Finding* shown = nullptr;  // the finding under the cursor, or else the line's first
+    for (const Finding& f : findings_) {
+        if (f.Line != line) continue;
+        if (!shown) shown = &f;
+        if (column >= f.Start && column <= f.Start + f.Length) {
+            shown = &f;
+            break;
+        }
+    }
+    show_(line, shown ? QString::fromStdString(shown->Message) : QString());
+}
