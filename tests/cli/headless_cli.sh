@@ -19,7 +19,7 @@ ok() { echo "ok: $*"; }
 # Anything that tried to open a window would find no display and no platform plugin.
 run() {
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH=/nonexistent \
-        QT_QPA_PLATFORM_PLUGIN_PATH=/nonexistent "$kelvo" "$@" >out.txt 2>err.txt
+        QT_QPA_PLATFORM_PLUGIN_PATH=/nonexistent "$kelvo" "$@" >"$work/out.txt" 2>"$work/err.txt"
 }
 expect() {  # WHAT STATUS STDOUT STDERR, after a run
     local status=$? what=$1
