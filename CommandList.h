@@ -3,11 +3,12 @@
 //
 // Columns: the id (CommandId::id); the word, compared whole and case-sensitively; the routine that
 // runs it; the operands that must be present, or the line runs nothing; what it does with each
-// operand, in order (OperandRole; a label operand is the one its jumps search for); the outcomes of comparing the register with the value on which the
-// line jumps (JumpWhen); the kind of its fast form (FastKind), General when it has none.
-// The order is the order in which words are compared. "end" has no routine: only the runner
-// looks at it.
+// operand, in order (OperandRole; a label operand is the one its jumps search for); the outcomes
+// of comparing the register with the value on which the line jumps (JumpWhen); the kind of its
+// fast form (FastKind), General when it has none. The order is the order in which words are
+// compared. "end" has no routine: only the runner looks at it.
 
+// clang-format off
 //      id      word      routine                      needs           operands                            jumps when      fast form
 COMMAND(IfEq,   "if=",    CmdIf,                       Needs(1, 2, 3), Roles(Destination, Value, Label),   Equal,          If)
 COMMAND(IfGe,   "if>",    CmdIf,                       Needs(1, 2, 3), Roles(Destination, Value, Label),   GreaterOrEqual, If)
@@ -33,3 +34,4 @@ COMMAND(Kpress, "kpress", CmdKpress,                   Needs(),        Roles(Swi
 COMMAND(Timer,  "timer",  CmdTimer,                    Needs(1),       Roles(Switch, Value),               Never,          General)
 COMMAND(Tela,   "tela",   CmdTela,                     Needs(),        Roles(Value, Value),                Never,          General)
 COMMAND(End,    "end",    nullptr,                     Needs(),        Roles(),                            Never,          End)
+// clang-format on

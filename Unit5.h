@@ -37,7 +37,7 @@ extern bool BufferMode;
 extern bool Running;
 extern bool MouseLeftHook, MouseRightHook, KeyHook, MouseMoveHook;
 extern Bitmap BackBuffer;
-extern Bitmap Screen;        // the picture of Tela; Screen.Empty() until the first drawing command
+extern Bitmap Screen;  // the picture of Tela; Screen.Empty() until the first drawing command
 extern int32_t NextLine;
 extern int32_t TimerEntry, KeyEntry, LeftClickEntry, RightClickEntry, MouseMoveEntry;
 extern std::array<Bitmap, SlotCount + 1> Shapes;                  // numbered 1 to 20

@@ -1,12 +1,11 @@
 // The close signals: an async-signal-safe handler and a self-pipe.
 #include "app/CloseSignals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 
 namespace {
 int wakeFds[2] = {-1, -1};
@@ -44,7 +43,6 @@ int CloseSignalFd() { return wakeFds[0]; }
 bool TakeCloseSignal() {
     char buffer[64];
     if (wakeFds[0] >= 0)
-        while (::read(wakeFds[0], buffer, sizeof buffer) > 0) {
-        }
+        while (::read(wakeFds[0], buffer, sizeof buffer) > 0) {}
     return closeSignalled.exchange(false);
 }

@@ -43,14 +43,15 @@ protected:
         case QEvent::WindowActivate:
             if (IsTopLevelWidget(receiver) && receiver != &box_) box_.activateWindow();
             break;
-        default:
-            break;
+        default: break;
         }
         return e->isInputEvent() && !InBox(receiver);
     }
 
 private:
-    static bool IsTopLevelWidget(const QObject* o) { return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow(); }
+    static bool IsTopLevelWidget(const QObject* o) {
+        return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow();
+    }
     bool InBox(const QObject* o) const {
         for (; o; o = o->parent())
             if (o == &box_ || o == box_.windowHandle()) return true;
@@ -122,8 +123,7 @@ void Guarded(const std::function<void()>& handler) noexcept {
     } catch (const ScriptInterrupted&) {
         try {
             if (InterruptControl* control = InterruptControl::Active()) control->Interrupted();
-        } catch (...) {
-        }
+        } catch (...) {}
     } catch (const std::exception& e) {
         ReportError(e);
     } catch (...) {

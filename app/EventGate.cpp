@@ -19,13 +19,19 @@ const QEvent::Type ReplayEvent = static_cast<QEvent::Type>(QEvent::registerEvent
 // window changes state in the order in which things happened.
 bool HeldAtWindow(QEvent::Type t) {
     switch (t) {
-    case QEvent::Expose: case QEvent::Paint: case QEvent::Resize: case QEvent::Move:
-    case QEvent::Close: case QEvent::FocusIn: case QEvent::FocusOut: case QEvent::Leave:
-    case QEvent::WindowStateChange: case QEvent::WindowActivate: case QEvent::WindowDeactivate:
-    case QEvent::ActivationChange:
-        return true;
-    default:
-        return false;
+    case QEvent::Expose:
+    case QEvent::Paint:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Close:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Leave:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange: return true;
+    default: return false;
     }
 }
 
@@ -83,8 +89,7 @@ bool EventGate::IsMainWindow(const QObject* receiver) const {
 
 EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e) {
     switch (e->type()) {
-    case QEvent::Timer:
-        return TimerTick(receiver);
+    case QEvent::Timer: return TimerTick(receiver);
     case QEvent::MouseButtonPress:
         if (IsStopPress(receiver, e)) return Action::Stop;
         break;
@@ -97,14 +102,13 @@ EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e)
     case QEvent::Close:
         if (IsMainWindow(receiver)) return Action::Close;
         break;
-    case QEvent::DragEnter: case QEvent::DragMove: case QEvent::DragLeave: case QEvent::Drop:
-        return Action::Drop;  // their data lives only as long as the drag: a busy window refuses it
-    case QEvent::UpdateRequest:
-        return Action::Hold;  // only "pause" and "buffer" show the screen while a script runs
-    case QEvent::ShortcutOverride:
-        return Action::Pass;  // a question that the key press after it answers
-    default:
-        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop: return Action::Drop;  // their data lives only as long as the drag: a busy window refuses it
+    case QEvent::UpdateRequest: return Action::Hold;  // only "pause" and "buffer" show the screen while a script runs
+    case QEvent::ShortcutOverride: return Action::Pass;  // a question that the key press after it answers
+    default: break;
     }
     if (e->isInputEvent()) return Action::Hold;
     if (receiver->isWindowType() && HeldAtWindow(e->type())) return Action::Hold;

@@ -69,8 +69,8 @@ private:
     QPointer<QWidget> window_;
     QPointer<QTimer> scriptTimer_;
     QPointer<QWidget> stopButton_;
-    QElapsedTimer runClock_;     // since the outermost run started
-    bool dropRelease_ = false;   // the release of a press that stopped a run
+    QElapsedTimer runClock_;    // since the outermost run started
+    bool dropRelease_ = false;  // the release of a press that stopped a run
     std::deque<HeldEvent> held_;
     Request seen_ = Request::None;
     int runDepth_ = 0;

@@ -65,7 +65,8 @@ void FindingMarks::CheckNow() {
 void FindingMarks::ShowCursorFinding() {
     if (!checked_) return;
     const int position = editor_.textCursor().position();
-    const int line = static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position) - lineStarts_.begin()) - 1;
+    const int line =
+        static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position) - lineStarts_.begin()) - 1;
     const int column = position - lineStarts_[line];
     const Finding* shown = nullptr;  // the finding under the cursor, or else the line's first
     for (const Finding& f : findings_) {

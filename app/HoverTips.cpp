@@ -12,8 +12,10 @@
 
 namespace {
 QString Swatch(uint32_t bgr) {
-    const QColor colour(static_cast<int>(bgr & 255), static_cast<int>(bgr >> 8 & 255), static_cast<int>(bgr >> 16 & 255));
-    return QStringLiteral("<table cellspacing=0><tr><td bgcolor=\"%1\" width=16>&nbsp;</td><td>&nbsp;%2</td></tr></table>")
+    const QColor colour(static_cast<int>(bgr & 255), static_cast<int>(bgr >> 8 & 255),
+                        static_cast<int>(bgr >> 16 & 255));
+    return QStringLiteral(
+               "<table cellspacing=0><tr><td bgcolor=\"%1\" width=16>&nbsp;</td><td>&nbsp;%2</td></tr></table>")
         .arg(colour.name());
 }
 }  // namespace

@@ -16,6 +16,7 @@ constexpr KeyCode Keypad[] = {
     {Qt::Key_Period, 110},   {Qt::Key_Slash, 111}, {Qt::Key_Enter, 13},
 };
 
+// clang-format off
 constexpr KeyCode Keys[] = {
     {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},     {Qt::Key_Clear, 12},
     {Qt::Key_Return, 13},     {Qt::Key_Enter, 13},       {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},
@@ -37,6 +38,7 @@ constexpr KeyCode Keys[] = {
     {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
+// clang-format on
 
 uint16_t Lookup(const KeyCode* table, int size, int key) {
     for (int i = 0; i < size; ++i)

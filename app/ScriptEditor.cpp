@@ -6,8 +6,9 @@
 
 namespace {
 QFont EditorFont() {
-    QFont font = QFontDatabase::families().contains("Courier New") ? QFont("Courier New")
-                                                                    : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QFontDatabase::families().contains("Courier New")
+                     ? QFont("Courier New")
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     font.setStyleHint(QFont::TypeWriter);
     return font;

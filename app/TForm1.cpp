@@ -9,9 +9,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <chrono>
 #include <thread>
 
 #include "app/ErrorBox.h"
@@ -97,7 +97,8 @@ TForm1::TForm1() {
     Guarded([this] { FormCreate(); });
     // Told once the window is up, so that the box has a window to stand over.
     if (!unreadAutosaveError_.empty())
-        QMetaObject::invokeMethod(this, [this] { ReportError(ScriptError(unreadAutosaveError_)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReportError(ScriptError(unreadAutosaveError_)); }, Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() {
@@ -128,13 +129,12 @@ void TForm1::ConnectHandlers() {
     connect(Bsave, &QToolButton::clicked, this, [this] { Guarded([this] { BsaveClick(); }); });
     connect(Bload, &QToolButton::clicked, this, [this] { Guarded([this] { BloadClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
-    connect(Fonte->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) {
-                if (!removed && !added) return;  // formats only: the text is the same
-                scriptDirty_ = true;
-                autosaved_ = false;
-                Status->ScriptEdited();
-            });
+    connect(Fonte->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (!removed && !added) return;  // formats only: the text is the same
+        scriptDirty_ = true;
+        autosaved_ = false;
+        Status->ScriptEdited();
+    });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = ScreenPixel(*e);
         Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
@@ -150,7 +150,7 @@ void TForm1::LayOut() {
     Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
     Fonte->setGeometry(0, 0, width(), height() - PanelHeight);
     Rodar->move(Panel1->width() - (ClientWidth - 455), 7);  // anchored to the right edge
-    const int statusLeft = 45 + 36 + 4;                      // the gap the buttons keep between them
+    const int statusLeft = 45 + 36 + 4;                     // the gap the buttons keep between them
     Status->setGeometry(statusLeft, 7, std::max(0, Rodar->x() - 4 - statusLeft), 16);
 }
 

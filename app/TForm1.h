@@ -31,9 +31,9 @@ public:
     QToolButton* Bsave;
     QToolButton* Bload;
     QToolButton* Rodar;
-    StatusLine* Status;  // between "load" and "run"
-    HoverTips* Hover;    // the editor's tooltips
-    FindingMarks* Marks; // the script check's underlines and the cursor line's finding
+    StatusLine* Status;   // between "load" and "run"
+    HoverTips* Hover;     // the editor's tooltips
+    FindingMarks* Marks;  // the script check's underlines and the cursor line's finding
 
     // Event handlers. Each runs inside Guarded(): an error that leaves it reaches the error box.
     void RodarClick();
@@ -93,10 +93,10 @@ private:
     bool ForwardToScreen(QMouseEvent* e);
     static std::string ExecutableFolderPath();
     bool scriptDirty_ = true;
-    bool keepUnreadAutosave_ = false;  // fonte.txt exists but could not be loaded at startup
-    std::string unreadAutosaveError_;  // why, for the error box once the window is up
-    bool closeRefused_ = false;        // a close was refused once because "fonte.txt" could not be written
-    bool autosaved_ = false;           // "fonte.txt" holds the editor's text, written at a close
-    bool autosaveFailureTold_ = false; // the close went ahead after the failure was shown
+    bool keepUnreadAutosave_ = false;   // fonte.txt exists but could not be loaded at startup
+    std::string unreadAutosaveError_;   // why, for the error box once the window is up
+    bool closeRefused_ = false;         // a close was refused once because "fonte.txt" could not be written
+    bool autosaved_ = false;            // "fonte.txt" holds the editor's text, written at a close
+    bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<InterruptControl> interrupts_;
 };

@@ -31,7 +31,7 @@ private:
     TForm1& form_;
     std::unique_ptr<GifRecording> gif_;
     QElapsedTimer clock_;
-    int64_t covered_ = 0;      // milliseconds of the clock during which the editor was shown
+    int64_t covered_ = 0;       // milliseconds of the clock during which the editor was shown
     int64_t coveredSince_ = 0;  // when the editor was last shown, while it is
     bool editorShown_ = true;
 };

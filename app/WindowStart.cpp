@@ -43,7 +43,9 @@ int RunWindow(char* program, const Options& options) {
     InstallCloseSignals();
     TForm1 form;
     std::unique_ptr<WindowRecorder> recorder;
-    const std::string record = options.record.empty() ? "" : QFileInfo(QString::fromStdString(options.record)).absoluteFilePath().toStdString();
+    const std::string record = options.record.empty()
+                                   ? ""
+                                   : QFileInfo(QString::fromStdString(options.record)).absoluteFilePath().toStdString();
     try {
         if (!record.empty()) recorder = std::make_unique<WindowRecorder>(form, record);
     } catch (const std::exception& e) {

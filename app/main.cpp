@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
         return BadUsage;
     }
     switch (options.mode) {
-        case Options::Mode::Help: std::cout << HelpText(); return 0;
-        case Options::Mode::Version: std::cout << VersionText(); return 0;
-        case Options::Mode::Headless: return RunHeadless(options, std::cout, std::cerr);
-        case Options::Mode::Window: break;
+    case Options::Mode::Help: std::cout << HelpText(); return 0;
+    case Options::Mode::Version: std::cout << VersionText(); return 0;
+    case Options::Mode::Headless: return RunHeadless(options, std::cout, std::cerr);
+    case Options::Mode::Window: break;
     }
     return RunWindow(argv[0], options);
 }

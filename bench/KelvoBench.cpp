@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "StartupProbe.h"
 #include "Unit5.h"
@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
         return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr, folder.filePath("record.gif"));
     if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
     if (argc >= 3 && std::strcmp(argv[1], "check") == 0) return CheckScriptFile(argv[2]);
-    std::fprintf(stderr, "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT\n");
+    std::fprintf(
+        stderr,
+        "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT\n");
     return 2;
 }

@@ -34,9 +34,17 @@ static int WriteSprite(const char* path) {
             const int side = SpriteSide - 2;
             Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * 3;
             Uint8 r = 255, g = 0, b = 255; /* magenta: left out when drawn */
-            if (r2 <= side * side) { r = 255; g = (Uint8)(8 * y); b = 32; }
-            if (r2 <= side * side && r2 > (side - 4) * (side - 4)) { r = g = b = 0; }
-            p[0] = b; p[1] = g; p[2] = r; /* BGR24 holds blue first */
+            if (r2 <= side * side) {
+                r = 255;
+                g = (Uint8)(8 * y);
+                b = 32;
+            }
+            if (r2 <= side * side && r2 > (side - 4) * (side - 4)) {
+                r = g = b = 0;
+            }
+            p[0] = b;
+            p[1] = g;
+            p[2] = r; /* BGR24 holds blue first */
         }
     if (SDL_SaveBMP(s, path) != 0) Fail("save");
     SDL_FreeSurface(s);

@@ -2,9 +2,9 @@
 // window's start values, run to its end on the simulated clock, and what it drew is written out.
 #include "cli/HeadlessRun.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 #include "Unit5.h"
 #include "app/CloseSignals.h"
@@ -128,9 +128,9 @@ HeadlessHost::Length LengthOf(const Options& o) {
 
 int StatusOf(Ending ending) {
     switch (ending) {
-        case Ending::Failed: return RunFailed;
-        case Ending::Interrupted: return RunInterrupted;
-        default: return RunOk;
+    case Ending::Failed: return RunFailed;
+    case Ending::Interrupted: return RunInterrupted;
+    default: return RunOk;
     }
 }
 

@@ -9,9 +9,9 @@
 // Exit statuses of a headless run.
 enum HeadlessStatus {
     RunOk = 0,
-    RunFailed = 1,       // a script error, or a file that could not be written
-    BadUsage = 2,        // bad arguments, or a script that cannot be read
-    RunInterrupted = 130 // SIGINT, SIGTERM or SIGHUP
+    RunFailed = 1,        // a script error, or a file that could not be written
+    BadUsage = 2,         // bad arguments, or a script that cannot be read
+    RunInterrupted = 130  // SIGINT, SIGTERM or SIGHUP
 };
 
 // Runs options.script as Options::Mode::Headless asks. Leaves the working folder as it found it.

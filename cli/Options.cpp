@@ -16,9 +16,7 @@ int64_t Count(const std::string& option, const std::string& text) {
     return n;
 }
 
-bool IsDigits(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 // Seconds with at most three decimals (and at most nine digits before them), as milliseconds.
 int64_t Milliseconds(const std::string& option, const std::string& text) {
@@ -55,7 +53,8 @@ void Flag(Options& o, const std::string& name, bool& headless) {
 // Which options belong to which mode.
 void CheckMode(const Options& o, bool headless) {
     const bool headlessOnly = !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds || o.registers;
-    if (!headless && headlessOnly) throw UsageError{"--png, --gif, --frames, --seconds and --registers need --headless"};
+    if (!headless && headlessOnly)
+        throw UsageError{"--png, --gif, --frames, --seconds and --registers need --headless"};
     if (headless && !o.record.empty()) throw UsageError{"--record is for the window; with --headless use --gif"};
     if (headless && o.script.empty()) throw UsageError{"--headless needs a script"};
 }

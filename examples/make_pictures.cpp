@@ -83,9 +83,9 @@ Picture ShipRight() {
             const int half = (31 - x) / 2;  // the hull narrows towards the nose
             if (x >= 2 && y >= 16 - half && y <= 15 + half) p.at(x, y) = 0xC8D0D8;
         }
-    p.FillRect(2, 4, 6, 24, 0x5A6A7A);     // the wings' trailing edge
-    p.FillRect(0, 12, 3, 8, 0xF07010);     // the exhaust
-    p.FillRect(12, 13, 8, 6, 0x2080F0);    // the cockpit
+    p.FillRect(2, 4, 6, 24, 0x5A6A7A);   // the wings' trailing edge
+    p.FillRect(0, 12, 3, 8, 0xF07010);   // the exhaust
+    p.FillRect(12, 13, 8, 6, 0x2080F0);  // the cockpit
     p.FillRect(13, 14, 3, 2, 0xB0E0FF);
     return p;
 }
@@ -116,7 +116,8 @@ Picture Rock() {
 //  -g-
 // e   c
 //  -d-
-const char* const DigitSegments[10] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+const char* const DigitSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                       "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
 
 Picture Digit(int n) {
     Picture p(24, 40);
@@ -174,7 +175,6 @@ Picture Ground() {
     for (int x = 0; x < 32; x += 3) p.FillRect(x, 6, 2, (x / 3) % 3 + 1, 0x3CA03C);  // blades hanging down
     return p;
 }
-
 
 // The kit's font: 5 by 7 dots, each drawn 2 by 2 pixels in white, so a glyph is 10 by 14 pixels;
 // a line of text puts glyphs 12 pixels apart. Rows from the top, '#' for a dot.
@@ -242,8 +242,8 @@ struct KitColour {
     const char* name;
     Rgb rgb;
 };
-const KitColour KitColours[] = {{"white", 0xFFFFFF}, {"red", 0xFF0000}, {"green", 0x00C000},
-                                {"blue", 0x0000FF},  {"yellow", 0xFFFF00}};
+const KitColour KitColours[] = {
+    {"white", 0xFFFFFF}, {"red", 0xFF0000}, {"green", 0x00C000}, {"blue", 0x0000FF}, {"yellow", 0xFFFF00}};
 const int KitSizes[] = {8, 16, 32};
 
 std::vector<unsigned char> BmpBytes(const Picture& p) {

@@ -1,11 +1,11 @@
 // The temporary file, the sync and the rename of a crash-safe write.
 #include "files/SafeFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <random>
 
 #include "Unit5.h"
 
@@ -72,8 +72,7 @@ bool SafeFile::Write(const void* data, std::size_t size) {
 }
 
 bool SafeFile::WriteAt(uint64_t offset, const void* data, std::size_t size) {
-    if (!failed_ && !WriteAll(fd_, static_cast<const char*>(data), size, static_cast<int64_t>(offset)))
-        failed_ = true;
+    if (!failed_ && !WriteAll(fd_, static_cast<const char*>(data), size, static_cast<int64_t>(offset))) failed_ = true;
     return !failed_;
 }
 

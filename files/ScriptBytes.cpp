@@ -1,11 +1,11 @@
 // Reading script files without any toolkit: the line breaks and the size limit.
 #include "files/ScriptBytes.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 #include "Unit5.h"
 
@@ -64,7 +64,6 @@ std::string ReadScriptFileBytes(const std::string& path) {
     std::string bytes;
     if (file.get() < 0 || !ReadUpTo(file.get(), bytes, MaxScriptFileBytes + 1)) throw ScriptError(cannot);
     if (static_cast<int64_t>(bytes.size()) > MaxScriptFileBytes)
-        throw ScriptError(cannot + ": a script file may hold at most " + std::to_string(MaxScriptFileBytes) +
-                          " bytes");
+        throw ScriptError(cannot + ": a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes");
     return bytes;
 }

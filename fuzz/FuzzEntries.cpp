@@ -51,8 +51,7 @@ std::string WithBudget(F what) {
         what();
     } catch (const ScriptError& e) {
         error = e.what();
-    } catch (const OutOfLines&) {
-    }
+    } catch (const OutOfLines&) {}
     Require(NextLine >= 0, "NextLine is never negative");
     return error;
 }
@@ -115,7 +114,6 @@ void FuzzScriptFile(const uint8_t* data, std::size_t size) {
         Require(d.Text == lines.Line(i), "a decoded line holds its text");
     }
 }
-
 
 void FuzzRunScript(const uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -26,7 +26,6 @@ void Bitmap::SetSize(int w, int h) {
     Height = h;
 }
 
-
 void Bitmap::Clear() {
     Pixels.clear();
     Pixels.shrink_to_fit();
@@ -83,10 +82,19 @@ void CopyOpaque(Bitmap& dst, int64_t x, int64_t y, const Bitmap& src) {
         std::memcpy(dst.Row(static_cast<int>(y + row)) + (x + s.x0), src.Row(static_cast<int>(row)) + s.x0, bytes);
 }
 
-PixelClones void DrawKeyed(Bitmap& dst, int x, int y, const Bitmap& src, int sx, int sy, int w, int h, uint32_t keyPixel) {
+PixelClones void DrawKeyed(Bitmap& dst, int x, int y, const Bitmap& src, int sx, int sy, int w, int h,
+                           uint32_t keyPixel) {
     // Keep the source rectangle inside the picture first, moving the drawing with it.
-    if (sx < 0) { x -= sx; w += sx; sx = 0; }
-    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    if (sx < 0) {
+        x -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        y -= sy;
+        h += sy;
+        sy = 0;
+    }
     w = std::min(w, src.Width - sx);
     h = std::min(h, src.Height - sy);
     if (w <= 0 || h <= 0) return;
@@ -95,6 +103,6 @@ PixelClones void DrawKeyed(Bitmap& dst, int x, int y, const Bitmap& src, int sx,
     const uint32_t key = keyPixel | 0xFF000000u;
     const int n = static_cast<int>(s.x1 - s.x0);
     for (int64_t row = s.y0; row < s.y1; ++row)
-        KeyedRow(dst.Row(static_cast<int>(y + row)) + (x + s.x0), src.Row(static_cast<int>(sy + row)) + sx + s.x0,
-                 n, key);
+        KeyedRow(dst.Row(static_cast<int>(y + row)) + (x + s.x0), src.Row(static_cast<int>(sy + row)) + sx + s.x0, n,
+                 key);
 }

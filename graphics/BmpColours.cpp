@@ -39,5 +39,7 @@ BmpChannels::Channel::Channel(uint32_t fileMask) {
 }
 
 BmpChannels::BmpChannels(const BmpHeader& h)
-    : red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]),
+    : red(h.masks[0]),
+      green(h.masks[1]),
+      blue(h.masks[2]),
       pixelMasks(h.masks[0] == 0xFF0000 && h.masks[1] == 0x00FF00 && h.masks[2] == 0x0000FF) {}

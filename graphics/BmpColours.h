@@ -30,7 +30,7 @@ private:
     struct Channel {
         explicit Channel(uint32_t fileMask);
         uint32_t Get(uint32_t value) const { return widened[(value >> shift) & mask]; }
-        uint32_t shift = 0, mask = 0;      // the channel's top 8 bits at most, moved to the bottom
+        uint32_t shift = 0, mask = 0;        // the channel's top 8 bits at most, moved to the bottom
         std::array<uint8_t, 256> widened{};  // those bits as an 8-bit intensity
     };
     Channel red, green, blue;

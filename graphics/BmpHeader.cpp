@@ -66,7 +66,12 @@ bool CodingFits(const Fields& f) {
 void CheckFields(const Fields& f) {
     if (f.planes != 1) ThrowBmpNotValid();
     switch (f.bits) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
     default: ThrowBmpNotValid();
     }
     if (!CodingFits(f)) ThrowBmpNotValid();

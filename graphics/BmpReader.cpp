@@ -2,11 +2,11 @@
 // the pixels are decoded into a new bitmap that starts out in the colour of unset pixels.
 #include "graphics/BmpReader.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 #include "ScriptError.h"
 #include "graphics/BmpColours.h"
@@ -27,10 +27,8 @@ Bitmap DecodePixels(std::string_view bytes, const BmpHeader& h) {
     picture.Width = h.width;
     picture.Height = h.height;
     picture.Pixels.assign(static_cast<std::size_t>(h.width) * h.height, palette[0]);
-    if (h.coding == BmpCoding::Rle8 || h.coding == BmpCoding::Rle4)
-        DecodeBmpRle(bytes, h, palette, picture);
-    else
-        DecodeBmpRows(bytes, h, palette, picture);
+    if (h.coding == BmpCoding::Rle8 || h.coding == BmpCoding::Rle4) DecodeBmpRle(bytes, h, palette, picture);
+    else DecodeBmpRows(bytes, h, palette, picture);
     return picture;
 }
 }  // namespace
@@ -51,8 +49,7 @@ void DecodeBmp(std::string_view bytes, Bitmap& into) {
 void LoadBmpFile(const std::string& fileName, Bitmap& into) {
     struct stat st {};
     std::ifstream in;
-    if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        in.open(fileName, std::ios::binary);
+    if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode)) in.open(fileName, std::ios::binary);
     if (!in.is_open()) throw ScriptError("Cannot open file " + fileName);
     // Check the headers first so that an absurd size is refused before the whole file is read.
     std::string bytes(static_cast<std::size_t>(std::min<int64_t>(st.st_size, HeaderPrefixBytes)), '\0');

@@ -13,8 +13,7 @@ enum Escape : uint8_t { EndOfRow = 0, EndOfPicture = 1, Jump = 2 };
 // The codes, read byte by byte: the end of the file ends the picture.
 class Codes {
 public:
-    Codes(std::string_view file, uint64_t start)
-        : at(BytesAt(file, start)), end(BytesAt(file, file.size())) {}
+    Codes(std::string_view file, uint64_t start) : at(BytesAt(file, start)), end(BytesAt(file, file.size())) {}
     bool Next(uint8_t& byte) {
         if (at == end) return false;
         byte = *at++;

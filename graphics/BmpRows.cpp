@@ -25,9 +25,11 @@ void ChannelRow(const uint8_t* in, int width, const BmpChannels& channels, uint3
     // Most 24- and 32-bit files hold 8-bit red, green and blue where a pixel has them: copied
     // straight, they decode several times faster than through the channel tables.
     if (channels.AreThoseOfAPixel())
-        ChannelRow<Bytes>(in, width, [](uint32_t v) { return BlackPixel | (v & 0xFFFFFFu); }, out);
+        ChannelRow<Bytes>(
+            in, width, [](uint32_t v) { return BlackPixel | (v & 0xFFFFFFu); }, out);
     else
-        ChannelRow<Bytes>(in, width, [&channels](uint32_t v) { return channels.Pixel(v); }, out);
+        ChannelRow<Bytes>(
+            in, width, [&channels](uint32_t v) { return channels.Pixel(v); }, out);
 }
 
 void DecodeRow(const uint8_t* in, int bits, int width, const BmpPalette& palette, const BmpChannels& channels,

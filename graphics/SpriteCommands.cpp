@@ -13,8 +13,8 @@ std::string PictureFileName(std::string_view operand) {
     return name + ".bmp";
 }
 
-void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy,
-                     int16_t w, int16_t h, int32_t keyColour) {
+void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy, int16_t w,
+                     int16_t h, int32_t keyColour) {
     DrawKeyed(dest, x, y, picture, sx, sy, w, h, PixelFromColour(keyColour));
 }
 

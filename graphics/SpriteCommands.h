@@ -14,8 +14,8 @@ std::string PictureFileName(std::string_view operand);
 
 // Draws the w by h part of `picture` at (sx, sy) onto `dest` at (x, y); pixels of the key colour
 // leave the destination as it was. Coordinates and sizes arrive as 16-bit values.
-void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy,
-                     int16_t w, int16_t h, int32_t keyColour);
+void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy, int16_t w,
+                     int16_t h, int32_t keyColour);
 
 void CmdShape(const DecodedLine& d);
 void CmdShp(const DecodedLine& d);

@@ -19,7 +19,8 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -32,7 +33,8 @@ std::string NearMiss(const CheckContext& c, std::string_view name) {
         const DecodedLine& d = c.Lines[i];
         if (KindOfLine(d.Text) == LineKind::Label) {
             const std::string_view text = std::string_view(d.Text).substr(1);
-            if (text != name && WithoutTrailingBlanks(text) == name) return " (" + OnLine(i) + " has blanks after " + label + ")";
+            if (text != name && WithoutTrailingBlanks(text) == name)
+                return " (" + OnLine(i) + " has blanks after " + label + ")";
             if (SameIgnoringCase(text, name)) return " (" + OnLine(i) + " reads " + Quoted(d.Text) + ": case counts)";
         } else if (d.Cmd == CommandId::Unknown && d.Command.size() == name.size() + 1 && d.Command[0] == ':' &&
                    d.Command.ends_with(name)) {
@@ -71,7 +73,8 @@ void CheckLabels(CheckContext& c) {
             c.AddAt(line, op, "no label " + Quoted(d.Args[op].Text) + " in the script" + NearMiss(c, d.Args[op].Text));
         if (KindOfLine(d.Text) == LineKind::Label) CheckLabelLine(c, line, named);
         if (d.Cmd == CommandId::Unknown && d.Command.starts_with(':') && named.contains(d.Command.substr(1)))
-            c.AddAt(line, -1, "blanks before \":\" make this no label line: a jump to " +
-                                  Quoted(d.Command.substr(1)) + " never finds it");
+            c.AddAt(line, -1,
+                    "blanks before \":\" make this no label line: a jump to " + Quoted(d.Command.substr(1)) +
+                        " never finds it");
     }
 }

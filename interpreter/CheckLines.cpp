@@ -22,14 +22,19 @@ bool IsWord(std::string_view word) { return LookupCommand(word) != CommandId::Un
 std::string UnknownWord(const std::string& word) {
     if (word.starts_with('@'))
         for (std::string_view label : HandlerLabelTexts)
-            if (word == label) return "a handler label must be the whole line: this " + Quoted(word) + " section is never found";
+            if (word == label)
+                return "a handler label must be the whole line: this " + Quoted(word) + " section is never found";
     const std::size_t lead = word.find_first_not_of('\t');
     const std::size_t stop = word.find_first_of(",\t", lead);
-    const std::string head = word.substr(lead == std::string::npos ? 0 : lead, stop == std::string::npos ? std::string::npos : stop - lead);
-    const char* what = lead > 0 ? "a tab before " : stop == std::string::npos ? nullptr : word[stop] == ',' ? "a comma after " : "a tab after ";
+    const std::string head =
+        word.substr(lead == std::string::npos ? 0 : lead, stop == std::string::npos ? std::string::npos : stop - lead);
+    const char* what = lead > 0                    ? "a tab before "
+                       : stop == std::string::npos ? nullptr
+                       : word[stop] == ','         ? "a comma after "
+                                                   : "a tab after ";
     if (what && IsWord(head))
-        return what + Quoted(head) + " makes it part of the word, which is no command: " +
-               (lead > 0 ? "indent with blanks" : "use a blank");
+        return what + Quoted(head) +
+               " makes it part of the word, which is no command: " + (lead > 0 ? "indent with blanks" : "use a blank");
     const std::string lower = LowerAscii(head);
     if (lower != head && IsWord(lower)) {
         if (lower == "end") return Quoted(word) + " is not \"end\": case counts, so this line ends nothing";
@@ -70,8 +75,8 @@ std::string MissingOperands(const DecodedLine& d, unsigned missing) {
     }
     std::string text = Quoted(d.Command) + " needs " + Listed(needs) + ": " + Listed(absent) +
                        (absent.size() > 1 ? " are" : " is") + " missing, so the line does nothing";
-    const bool laterPresent = std::any_of(d.Args + std::countr_zero(missing) + 1, d.Args + 5,
-                                          [](const Operand& op) { return op.Present(); });
+    const bool laterPresent =
+        std::any_of(d.Args + std::countr_zero(missing) + 1, d.Args + 5, [](const Operand& op) { return op.Present(); });
     if (laterPresent) text += " (two separators in a row leave an empty operand)";
     return text;
 }
@@ -90,10 +95,11 @@ bool KnownSlot(const Operand& op, int32_t& slot) {
 
 std::string SlotProblem(const DecodedLine& d, const Operand& op) {
     if (!op.Present()) return Quoted(d.Command) + " needs a slot from 1 to 20: without one the line does nothing";
-    const std::string why = op.kind == Operand::Number       ? "slot " + op.Text + " is outside 1 to 20"
-                            : op.kind == Operand::BadNumber  ? Quoted(op.Text) + " is not a number: the slot reads as 0"
-                            : op.kind == Operand::RefOutside ? op.Text + " is no register (1 to 99): the slot reads as 0"
-                                                             : Quoted(op.Text) + " is no register number: the slot reads as 0";
+    const std::string why = op.kind == Operand::Number      ? "slot " + op.Text + " is outside 1 to 20"
+                            : op.kind == Operand::BadNumber ? Quoted(op.Text) + " is not a number: the slot reads as 0"
+                            : op.kind == Operand::RefOutside
+                                ? op.Text + " is no register (1 to 99): the slot reads as 0"
+                                : Quoted(op.Text) + " is no register number: the slot reads as 0";
     return why + ", so the line does nothing";
 }
 
@@ -103,7 +109,9 @@ void CheckPicture(CheckContext& c, int32_t line, int index) {
     const Operand& op = c.Lines[line].Args[index];
     const std::string file = PictureFileName(op.Text);
     if (op.Present() && (op.Text.size() < 2 || !IsQuote(op.Text.front()) || !IsQuote(op.Text.back()))) {
-        c.AddAt(line, index, "a picture name goes in quote marks: its first and last characters are dropped, so this loads " + Quoted(file));
+        c.AddAt(line, index,
+                "a picture name goes in quote marks: its first and last characters are dropped, so this loads " +
+                    Quoted(file));
         return;
     }
     if (!c.Exists || c.Exists(Cp1252ToUtf8(file))) return;

@@ -44,7 +44,8 @@ public:
         for (int32_t i = 0; i < n_; ++i)
             if (end_[i]) cost[i] = 0, queue.push_back(i);
         for (int32_t i = 0; i < n_; ++i)
-            if (!end_[i] && std::any_of(next_[i].To, next_[i].To + next_[i].count, [this](int32_t to) { return to >= n_; }))
+            if (!end_[i] &&
+                std::any_of(next_[i].To, next_[i].To + next_[i].count, [this](int32_t to) { return to >= n_; }))
                 cost[i] = 1, queue.push_back(i);
         while (!queue.empty()) {
             const int32_t i = queue.front();
@@ -100,9 +101,10 @@ void CheckSections(CheckContext& c) {
             if (after.count == 1 && target == line + 1) continue;  // no jump
             if (target >= n || reached[line] + toFinish[target] <= budget) continue;
             told[line] = true;
-            c.AddAt(line, CommandOf(c.Lines[line].Cmd).Label - 1,
-                    "the " + Quoted(HandlerLabelTexts[h]) + " section runs at most " + std::to_string(budget) +
-                        " lines, from its label to the end of the script: after this jump it runs out before any \"end\"");
+            c.AddAt(
+                line, CommandOf(c.Lines[line].Cmd).Label - 1,
+                "the " + Quoted(HandlerLabelTexts[h]) + " section runs at most " + std::to_string(budget) +
+                    " lines, from its label to the end of the script: after this jump it runs out before any \"end\"");
         }
     }
 }

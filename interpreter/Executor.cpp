@@ -23,6 +23,8 @@
 
 bool FastForms = true;
 
+// The loop is laid out by hand: its steps and macros read as a table.
+// clang-format off
 namespace {
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
@@ -218,6 +220,7 @@ outside:  // NextLine is outside the script (a section may run past its end)
 #undef STEP
 }
 }  // namespace
+// clang-format on
 
 void RunMain() { Execute<false>(0); }
 

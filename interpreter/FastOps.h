@@ -15,13 +15,18 @@ enum class FastKind : uint8_t {
     End,        // "end"
     Past,       // the index after the line count: from here on every line is empty
     // Register `Reg` (1 to 99) with the literal `Value`.
-    Let, Add, Sub, Rnd,
+    Let,
+    Add,
+    Sub,
+    Rnd,
     // Jump to `Target` when comparing register `Reg` with the literal `Value` gives one of the
     // outcomes in `JumpOn` (see Relation.h); always for Goto.
-    If, Goto,
+    If,
+    Goto,
     // An Add or Sub line and the conditional jump on the next line, run as one step: the jump
     // compares register `Reg2` with `Value2`. The usual shape of a counting loop.
-    AddIf, SubIf,
+    AddIf,
+    SubIf,
     KindCount
 };
 

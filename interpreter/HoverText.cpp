@@ -17,7 +17,8 @@ std::string LowerAscii(std::string text) {
 
 // "#10 speed = 42": names are stored upper-cased but match in any case, so they are shown lower.
 std::string RegisterText(int32_t n) {
-    if (!ValidRegister(n)) return "#" + std::to_string(n) + " is no register (1 to 99): it reads as 0, and writing it does nothing";
+    if (!ValidRegister(n))
+        return "#" + std::to_string(n) + " is no register (1 to 99): it reads as 0, and writing it does nothing";
     std::string text = "#" + std::to_string(n);
     if (!RegisterNames[n].empty()) text += " " + LowerAscii(RegisterNames[n]);
     return text + " = " + std::to_string(Registers[n]);
@@ -106,6 +107,7 @@ HoverInfo HoverAt(std::string_view line, int column, const ScriptLines& script) 
     ParseInto(d);
     if (d.Cmd == CommandId::None || d.Cmd == CommandId::Unknown || d.Cmd == CommandId::End) return {};
     for (const LineWord& w : LineWords(d))
-        if (w.Operand >= 0 && column >= w.Start && column < w.Start + w.Length) return OperandHover(d, w.Operand, script);
+        if (w.Operand >= 0 && column >= w.Start && column < w.Start + w.Length)
+            return OperandHover(d, w.Operand, script);
     return {};
 }

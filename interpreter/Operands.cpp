@@ -64,10 +64,8 @@ void DecodeOperand(Operand& op) {
         else op.kind = ValidRegister(op.Value) ? Operand::Ref : Operand::RefOutside;
     } else {
         op.Upper = UpperAscii(t);
-        if (t[0] == '-' || IsDigit(t[0]))
-            op.kind = ConvertInteger(t, op.Value) ? Operand::Number : Operand::BadNumber;
-        else
-            op.kind = Operand::Name;
+        if (t[0] == '-' || IsDigit(t[0])) op.kind = ConvertInteger(t, op.Value) ? Operand::Number : Operand::BadNumber;
+        else op.kind = Operand::Name;
     }
 }
 

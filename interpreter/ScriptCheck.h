@@ -11,9 +11,9 @@
 class ScriptLines;
 
 struct Finding {
-    int32_t Line;          // 0-based index of the script line
+    int32_t Line;           // 0-based index of the script line
     int32_t Start, Length;  // the bytes of the line it is about
-    std::string Message;   // UTF-8
+    std::string Message;    // UTF-8
     bool operator==(const Finding&) const = default;
 };
 

@@ -7,8 +7,7 @@
 #include "Unit5.h"
 #include "interpreter/CommandTable.h"
 
-const std::string_view HandlerLabelTexts[HandlerLabelCount] = {"@timer", "@keypr", "@btlft", "@btrgt",
-                                                                "@btmov"};
+const std::string_view HandlerLabelTexts[HandlerLabelCount] = {"@timer", "@keypr", "@btlft", "@btrgt", "@btmov"};
 
 const DecodedLine ScriptLines::empty_{};
 
@@ -126,8 +125,6 @@ int32_t ScriptLines::FindLabelLine(std::string_view label) const {
 }
 
 void ScriptLines::Prepare(int32_t i) {
-    if (KindOfLine(Line(i)) != LineKind::Command)
-        ops_[i].Kind = FastKind::Quiet;
-    else
-        DecodeAt(i);
+    if (KindOfLine(Line(i)) != LineKind::Command) ops_[i].Kind = FastKind::Quiet;
+    else DecodeAt(i);
 }

@@ -16,13 +16,13 @@
 // One operand text with what its first character makes of it.
 struct Operand {
     enum Kind : uint8_t {
-        Absent,     // empty text: value 0, destination register 1
-        Number,     // starts with '-' or a digit and converts: Value; destination is a name lookup
-        BadNumber,  // starts with '-' or a digit but does not convert: value 0; destination a name
-        Ref,        // '#' and a number from 1 to 99: Value is the register number
-        RefOutside, // '#' and a number outside 1 to 99 (Value): value 0, no register to write
-        BadRef,     // '#' and no number: value 0, destination register 1
-        Name,       // anything else: a register name
+        Absent,      // empty text: value 0, destination register 1
+        Number,      // starts with '-' or a digit and converts: Value; destination is a name lookup
+        BadNumber,   // starts with '-' or a digit but does not convert: value 0; destination a name
+        Ref,         // '#' and a number from 1 to 99: Value is the register number
+        RefOutside,  // '#' and a number outside 1 to 99 (Value): value 0, no register to write
+        BadRef,      // '#' and no number: value 0, destination register 1
+        Name,        // anything else: a register name
     };
     std::string Text;
     std::string Upper;  // Text with a-z upper-cased: the key of a name lookup
@@ -96,9 +96,9 @@ private:
     std::string text_;
     // Start of each line in text_, and at [count_] one past the break or the end after the last.
     std::vector<uint32_t> starts_;
-    ZeroedArray<DecodedLine*> decoded_;            // null until line i is decoded
+    ZeroedArray<DecodedLine*> decoded_;                // null until line i is decoded
     std::vector<std::unique_ptr<DecodedLine>> owned_;  // the lines decoded so far
-    ZeroedArray<FastOp> ops_;                      // all Undecoded at first
+    ZeroedArray<FastOp> ops_;                          // all Undecoded at first
     // The text after ":" of every label line with its index, sorted by text, the topmost first.
     std::vector<std::pair<std::string_view, int32_t>> labels_;
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};

@@ -43,6 +43,5 @@ Area Canvas::Changed(const Bitmap& next) const {
 void Canvas::Lay(const Bitmap& next, Area area) {
     if (next.Width > shown_.Width || next.Height > shown_.Height)
         shown_.SetSize(std::max(next.Width, shown_.Width), std::max(next.Height, shown_.Height));
-    for (int y = area.Y; y < area.Y + area.H; ++y)
-        std::copy_n(next.Row(y) + area.X, area.W, shown_.Row(y) + area.X);
+    for (int y = area.Y; y < area.Y + area.H; ++y) std::copy_n(next.Row(y) + area.X, area.W, shown_.Row(y) + area.X);
 }

@@ -20,7 +20,7 @@
 // GIF counts time in hundredths of a second, and viewers play a frame shorter than two of them
 // far slower than stored. A frame shown sooner than that after the one before takes that one's
 // place instead (at that one's time), so the last picture of every burst is the one that stays.
-constexpr int64_t GifTick = 10;      // milliseconds in a GIF time unit
+constexpr int64_t GifTick = 10;       // milliseconds in a GIF time unit
 constexpr int64_t ShortestFrame = 2;  // in GIF time units
 
 class GifRecording {
@@ -64,6 +64,6 @@ private:
     std::condition_variable changed_;
     std::deque<Frame> queue_;                     // frames for the encoder, oldest first
     std::vector<std::unique_ptr<Bitmap>> spare_;  // pictures that the encoder is done with
-    int written_ = 0;  // the encoder's count, read once it has ended
+    int written_ = 0;                             // the encoder's count, read once it has ended
     std::thread encoder_;
 };

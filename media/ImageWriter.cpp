@@ -1,10 +1,10 @@
 // PNG and GIF encoding through libpng and giflib. Bitmap pixels are 0xFFRRGGBB.
 #include "media/ImageWriter.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <gif_lib.h>
 #include <png.h>
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 

@@ -7,7 +7,7 @@ want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libpng-dev 
 case "${1:-build}" in
   build) ;;
   # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files.
-  test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
+  test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format
                desktop-file-utils libxml2-utils shared-mime-info) ;;
   bench) want+=(lua5.4 luajit yabasic libsdl2-dev) ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;

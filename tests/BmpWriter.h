@@ -8,16 +8,16 @@
 
 struct BmpSpec {
     int32_t width = 0;
-    int32_t height = 0;            // as written: negative means top-down rows
-    uint32_t headerSize = 40;      // 12 (core), 40, 52, 56, 108 or 124
+    int32_t height = 0;        // as written: negative means top-down rows
+    uint32_t headerSize = 40;  // 12 (core), 40, 52, 56, 108 or 124
     uint16_t planes = 1;
     uint16_t bits = 24;
-    uint32_t compression = 0;      // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
-    uint32_t coloursUsed = 0;      // the header's count of colour table entries
-    std::vector<uint32_t> palette; // 0xRRGGBB, written as the colour table
-    uint32_t masks[4] = {};        // red, green, blue, alpha
-    std::vector<uint32_t> pixels;  // top row first: an index, a 16- or 32-bit value, or 0xRRGGBB at 24 bits
-    std::string data;              // pixel data written as is (RLE streams); replaces `pixels` when set
+    uint32_t compression = 0;       // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+    uint32_t coloursUsed = 0;       // the header's count of colour table entries
+    std::vector<uint32_t> palette;  // 0xRRGGBB, written as the colour table
+    uint32_t masks[4] = {};         // red, green, blue, alpha
+    std::vector<uint32_t> pixels;   // top row first: an index, a 16- or 32-bit value, or 0xRRGGBB at 24 bits
+    std::string data;               // pixel data written as is (RLE streams); replaces `pixels` when set
 };
 
 namespace bmpwriter {

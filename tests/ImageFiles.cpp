@@ -2,9 +2,9 @@
 // over the ones before as a viewer does (Kelvo's frames are never cleared).
 #include "ImageFiles.h"
 
-#include <cstring>
 #include <gif_lib.h>
 #include <png.h>
+#include <cstring>
 
 Bitmap ReadPng(const std::string& path) {
     png_image image{};

@@ -12,9 +12,9 @@
 Bitmap ReadPng(const std::string& path);
 
 struct GifFrame {
-    Bitmap shown;  // the whole picture a viewer shows while the frame lasts
-    Area area;     // the rectangle that the frame stores
-    int delay = 0;  // hundredths of a second
+    Bitmap shown;     // the whole picture a viewer shows while the frame lasts
+    Area area;        // the rectangle that the frame stores
+    int delay = 0;    // hundredths of a second
     int colours = 0;  // entries of its colour table
 };
 struct GifFile {

@@ -16,13 +16,14 @@
 // Aborts the process, naming `what`, unless destroyed within `seconds`.
 class Deadline {
 public:
-    Deadline(const char* what, int seconds) : thread_([this, what, seconds] {
-        std::unique_lock lock(mutex_);
-        if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return over_; })) {
-            std::fprintf(stderr, "%s: still running after %d s\n", what, seconds);
-            std::abort();
-        }
-    }) {}
+    Deadline(const char* what, int seconds)
+        : thread_([this, what, seconds] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return over_; })) {
+                  std::fprintf(stderr, "%s: still running after %d s\n", what, seconds);
+                  std::abort();
+              }
+          }) {}
     ~Deadline() {
         {
             std::lock_guard lock(mutex_);
@@ -53,10 +54,10 @@ inline void PostCtrlC(QObject* receiver) {
 // A press and release of `button` at `pos`, in the coordinates of `receiver` (a widget, or a
 // window of the window system).
 inline void PostClick(QObject* receiver, QPointF pos, Qt::MouseButton button = Qt::LeftButton) {
-    QCoreApplication::postEvent(receiver, new QMouseEvent(QEvent::MouseButtonPress, pos, pos, button, button,
-                                                          Qt::NoModifier));
-    QCoreApplication::postEvent(receiver, new QMouseEvent(QEvent::MouseButtonRelease, pos, pos, button,
-                                                          Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(receiver,
+                                new QMouseEvent(QEvent::MouseButtonPress, pos, pos, button, button, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        receiver, new QMouseEvent(QEvent::MouseButtonRelease, pos, pos, button, Qt::NoButton, Qt::NoModifier));
 }
 
 // Lets the window handle its events for `ms` milliseconds.

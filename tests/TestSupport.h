@@ -2,9 +2,9 @@
 // platform with its own temporary folder standing for the executable's folder.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 // The error box: its text and title rules, and a window that stays usable after a handler failed.
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
@@ -7,7 +8,6 @@
 #include <QWindow>
 #include <functional>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
@@ -47,6 +47,7 @@ private:
 };
 
 TEST(ErrorBox, FullStopRule) {
+    // clang-format off
     const std::pair<QString, QString> cases[] = {
         {"Division by zero", "Division by zero."},
         {"Cannot open file a.fnt", "Cannot open file a.fnt."},
@@ -63,6 +64,7 @@ TEST(ErrorBox, FullStopRule) {
         {"", ""},
         {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9.")},
     };
+    // clang-format on
     for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message.toStdString();
 }
 

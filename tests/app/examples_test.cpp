@@ -13,7 +13,7 @@
 
 namespace {
 const QString ExamplesDir = QStringLiteral(KELVO_SOURCE_DIR "/examples");
-const std::set<QString> TestedExamples = {"hello.fnt", "bounce.fnt", "paint.fnt",   "keys.fnt", "clock.fnt",
+const std::set<QString> TestedExamples = {"hello.fnt", "bounce.fnt",  "paint.fnt", "keys.fnt", "clock.fnt",
                                           "stars.fnt", "targets.fnt", "score.fnt", "game.fnt"};
 constexpr int32_t Magenta = 0xFF00FF;
 
@@ -63,15 +63,15 @@ struct Scene {
 
 ::testing::AssertionResult SameImage(const Bitmap& got, const Bitmap& want) {
     if (got.Width != want.Width || got.Height != want.Height)
-        return ::testing::AssertionFailure() << "size " << got.Width << "x" << got.Height << ", expected "
-                                             << want.Width << "x" << want.Height;
+        return ::testing::AssertionFailure()
+               << "size " << got.Width << "x" << got.Height << ", expected " << want.Width << "x" << want.Height;
     int differences = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < got.Height; ++y)
         for (int x = 0; x < got.Width; ++x)
             if (got.At(x, y) != want.At(x, y) && differences++ == 0) firstX = x, firstY = y;
     if (differences == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differences << " pixels differ, the first at (" << firstX << ", "
-                                         << firstY << "): " << std::hex << got.At(firstX, firstY) << " instead of "
+    return ::testing::AssertionFailure() << differences << " pixels differ, the first at (" << firstX << ", " << firstY
+                                         << "): " << std::hex << got.At(firstX, firstY) << " instead of "
                                          << want.At(firstX, firstY);
 }
 
@@ -129,7 +129,9 @@ TEST(ExampleFiles, NameEachRegisterAlikeAndLoadOnlyPicturesThatExist) {
                 const auto it = names.try_emplace(d.Args[1].Upper, d.Args[0].Value, name).first;
                 EXPECT_EQ(it->second.first, d.Args[0].Value) << "named in " << it->second.second.toStdString();
             }
-            const Operand* picture = d.Cmd == CommandId::Shape ? &d.Args[1] : d.Cmd == CommandId::Fig ? &d.Args[0] : nullptr;
+            const Operand* picture = d.Cmd == CommandId::Shape ? &d.Args[1]
+                                     : d.Cmd == CommandId::Fig ? &d.Args[0]
+                                                               : nullptr;
             if (!picture) continue;
             Bitmap b;
             EXPECT_NO_THROW(LoadBmpFile((ExamplesDir + "/").toStdString() + PictureFileName(picture->Text), b));
@@ -184,7 +186,7 @@ TEST_F(ExamplesTest, PaintDrawsWithThePenDownInThePickedColour) {
     Click(Qt::LeftButton, {200, 100});  // pen up
     EXPECT_EQ(Registers[20], 0);
     for (int y = 104; y <= 200; y += 4) Move({200, y});
-    Move({200, 10});  // over the strip
+    Move({200, 10});                    // over the strip
     Click(Qt::LeftButton, {150, 150});  // pen down again, then up over the strip: nothing drawn there
     want.Keyed("brush3", 144, 144);
     Move({150, 20});
@@ -201,11 +203,13 @@ TEST_F(ExamplesTest, KeysSteerTheShipAndStopItAtTheEdges) {
         Qt::Key key;
         int times, x, y, slot;
     };
+    // clang-format off
     const Step steps[] = {
         {Qt::Key_Right, 5, 280, 144, 3}, {Qt::Key_Down, 3, 280, 168, 4}, {Qt::Key_A, 1, 280, 168, 4},
         {Qt::Key_Left, 40, 0, 168, 1},   {Qt::Key_Up, 25, 0, 0, 2},     {Qt::Key_Right, 70, 480, 0, 3},
         {Qt::Key_Down, 50, 480, 288, 4}, {Qt::Key_Space, 1, 480, 288, 4}, {Qt::Key_Left, 2, 464, 288, 1},
     };
+    // clang-format on
     for (const Step& s : steps) {
         for (int i = 0; i < s.times; ++i) Key(s.key);
         EXPECT_EQ(Registers[10], s.x) << "after key " << s.key;
@@ -229,7 +233,8 @@ TEST_F(ExamplesTest, ClockCountsTheTimerTicksAsMinutesAndSeconds) {
     RunExample("clock.fnt");
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 1000);
-    const std::pair<int, const char*> times[] = {{0, "00:00"}, {1, "00:01"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"}};
+    const std::pair<int, const char*> times[] = {
+        {0, "00:00"}, {1, "00:01"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"}};
     int ticks = 0;
     for (const auto& [total, shown] : times) {
         for (; ticks < total; ++ticks) form->Timer1Timer();

@@ -16,6 +16,7 @@ struct ClassifyCase {
     std::vector<H::Span> spans;
 };
 
+// clang-format off
 const ClassifyCase Cases[] = {
     {"", {}},
     {"] a comment: cls 255", {{0, 20, H::Comment}}},
@@ -46,9 +47,11 @@ const ClassifyCase Cases[] = {
     {"cls 255 #1 #2 #3 #4 #5 #6", {{0, 3, H::CommandWord}, {8, 2, H::RegisterRef}, {11, 2, H::RegisterRef},
                                    {14, 2, H::RegisterRef}, {17, 2, H::RegisterRef}}},  // five operands only
 };
+// clang-format on
 
 TEST(ScriptHighlighterTest, ColoursLinesTheWayTheyAreRead) {
-    for (const ClassifyCase& c : Cases) EXPECT_EQ(H::Classify(QString::fromUtf8(c.line)), c.spans) << '"' << c.line << '"';
+    for (const ClassifyCase& c : Cases)
+        EXPECT_EQ(H::Classify(QString::fromUtf8(c.line)), c.spans) << '"' << c.line << '"';
 }
 
 TEST(ScriptHighlighterTest, KeepsPositionsPastCharactersOutsideTheCodePage) {
@@ -70,8 +73,9 @@ using HighlighterFormTest = FormTest;
 ScriptHighlighter* HighlighterOf(TForm1& form) { return form.Fonte->document()->findChild<ScriptHighlighter*>(); }
 
 TEST_F(HighlighterFormTest, ColoursTheEditorAndSavesTheFileByteForByte) {
-    const QByteArray bytes = "] demo\r\nshape 1 \"ball\"\r\n:top\r\nshp 1 #10 20\r\nif< #10 400 top\r\nend\r\n"
-                             "@timer\r\nadd #10 1\r\nend\r\n\xe9t\xe9\r\n";
+    const QByteArray bytes =
+        "] demo\r\nshape 1 \"ball\"\r\n:top\r\nshp 1 #10 20\r\nif< #10 400 top\r\nend\r\n"
+        "@timer\r\nadd #10 1\r\nend\r\n\xe9t\xe9\r\n";
     form.reset();
     WriteAutosave(bytes);
     form = std::make_unique<TForm1>();

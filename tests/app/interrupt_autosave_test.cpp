@@ -2,16 +2,16 @@
 // is shown while the text can still be saved elsewhere and leaves the old file whole, script files
 // beyond the size limit, pipes and devices are refused without a hang, and a "fonte.txt" that
 // could not be read is never written over.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "EventsTestSupport.h"
 #include "InterruptSupport.h"
@@ -111,8 +111,7 @@ public:
         const int fd = ::open((path_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) return false;
         const std::string block(4096, 'f');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
+        while (::write(fd, block.data(), block.size()) > 0) {}
         const bool full = errno == ENOSPC;
         ::close(fd);
         return full;
@@ -220,8 +219,10 @@ TEST_F(Autosave, AnUnreadableAutosaveIsKeptUntilTheUserSavesOverIt) {
         OpenWindow();
         HandleEventsFor(100);
         ASSERT_EQ(catcher.texts.size(), 1);
-        EXPECT_EQ(catcher.texts[0], "Cannot open file " + path + ": a script file may hold at most 16777216 bytes. "
-                                         "The file is kept: Kelvo will not write over it until you save over it yourself.");
+        EXPECT_EQ(catcher.texts[0],
+                  "Cannot open file " + path +
+                      ": a script file may hold at most 16777216 bytes. "
+                      "The file is kept: Kelvo will not write over it until you save over it yourself.");
         EXPECT_EQ(form->Fonte->toPlainText(), "");
     };
     startWithUnreadable();
@@ -236,8 +237,8 @@ TEST_F(Autosave, AnUnreadableAutosaveIsKeptUntilTheUserSavesOverIt) {
         form->close();
         ASSERT_EQ(catcher.texts.size(), 1);
         EXPECT_EQ(catcher.texts[0], "Cannot create file " + path +
-                                             ": it could not be read at startup and is kept; use \"save\" to keep the "
-                                             "editor's text.");
+                                        ": it could not be read at startup and is kept; use \"save\" to keep the "
+                                        "editor's text.");
         EXPECT_TRUE(form->isVisible()) << "the first close is refused";
         form->close();
         EXPECT_FALSE(form->isVisible()) << "the second quits";

@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <csignal>
 
-#include "QuietErrorBox.h"
 #include "InterruptSupport.h"
+#include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/CloseSignals.h"
 

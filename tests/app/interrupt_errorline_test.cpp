@@ -19,6 +19,7 @@ TEST_F(ErrorLine, TheFailedLineIsSelectedWhenTheEditorComesBack) {
         bool keyPress;  // the failing line is in the key section
         QString box;
         QString selected;
+        // clang-format off
     } cases[] = {
         {"a division in the main program", "let #1 0\ndiv #2 #1\nend", false, "Division by zero.", "div #2 #1"},
         {"a missing picture after a jump", "goto b\nend\n:b\nshape 1 \"nofile\"\nend", false,
@@ -28,6 +29,7 @@ TEST_F(ErrorLine, TheFailedLineIsSelectedWhenTheEditorComesBack) {
         {"a line after a soft line break", QString("let #1 0") + softBreak + "div #1 0\nend", false,
          "Division by zero.", "div #1 0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QuietErrorBox catcher;

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "QuietErrorBox.h"
 #include "InterruptSupport.h"
+#include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/EventGate.h"
 #include "app/Interrupt.h"
@@ -162,7 +162,8 @@ TEST_F(InterruptRun, CtrlCBetweenRunsReachesTheKeySection) {
 TEST_F(InterruptRun, TheStopButtonInterruptsARunningScript) {
     QuietErrorBox catcher;
     const QPointF stop = QPointF(form->Rodar->mapTo(form.get(), form->Rodar->rect().center()));
-    QTimer::singleShot(QApplication::doubleClickInterval() + 200, form.get(),
+    // Well past the double-click time of the run's start, which a loaded machine may begin late.
+    QTimer::singleShot(QApplication::doubleClickInterval() + 1000, form.get(),
                        [&] { PostClick(form->windowHandle(), stop); });
     {
         Deadline deadline("stopping an endless loop with the stop button", 30);

@@ -24,6 +24,7 @@ std::vector<KeyCase> KeyTable() {
     AddRange(cases, Qt::Key_0, 10, false, 48);
     AddRange(cases, Qt::Key_F1, 24, false, 112);
     AddRange(cases, Qt::Key_0, 10, true, 96);
+    // clang-format off
     cases.insert(cases.end(), {
         // Arrows and editing keys.
         {Qt::Key_Left, false, 37}, {Qt::Key_Up, false, 38}, {Qt::Key_Right, false, 39}, {Qt::Key_Down, false, 40},
@@ -58,6 +59,7 @@ std::vector<KeyCase> KeyTable() {
         {Qt::Key_unknown, false, 0}, {Qt::Key_Adiaeresis, false, 0}, {Qt::Key_VolumeUp, false, 0},
         {Qt::Key_F25, false, 0}, {0, false, 0},
     });
+    // clang-format on
     return cases;
 }
 }  // namespace

@@ -1,10 +1,10 @@
 // The run/stop button on a real window: starting, ending and stopping runs, the handler label
 // scan, what carries over between runs, and the window's startup and shutdown.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 
@@ -103,6 +103,7 @@ TEST_F(RunControl, EndsOfAMainProgram) {
         const char* script;
         int32_t reg10;
         int32_t nextLine;
+        // clang-format off
     } cases[] = {
         {"end\nlet #10 1", 0, 1},
         {" end\nlet #10 1", 0, 1},
@@ -113,6 +114,7 @@ TEST_F(RunControl, EndsOfAMainProgram) {
         {"let #10 1\nlet #10 2\n", 2, 3},
         {"let #10 1\n@keypr\nlet #10 3\nend\nlet #10 4", 3, 4},  // into a section's lines
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         Registers[10] = 0;

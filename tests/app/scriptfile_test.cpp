@@ -1,12 +1,12 @@
 // Script files and "fonte.txt": line breaks, the Windows-1252 code page, damaged or huge files, and
 // a "fonte.txt" that cannot be written at close.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTextDocument>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -33,16 +33,19 @@ QByteArray AllCharacterBytes() {
 }
 
 TEST(ScriptFileText, DecodesEveryKindOfLineBreak) {
+    // clang-format off
     const std::pair<QByteArray, QString> cases[] = {
         {"a\r\nb\r\n", "a\nb\n"},   {"a\nb\n", "a\nb\n"},     {"a\rb\r", "a\nb\n"},
         {"a\r\nb", "a\nb"},         {"a\r\r\nb", "a\n\nb"},   {"a\n\rb", "a\n\nb"},
         {"\r\n\r\n", "\n\n"},       {"\r", "\n"},             {"", ""},
         {"a\r\n\nb\r\rc", "a\n\nb\n\nc"},
     };
+    // clang-format on
     for (const auto& [bytes, text] : cases) EXPECT_EQ(DecodeScript(bytes), text) << bytes.toStdString();
 }
 
 TEST(ScriptFileText, EncodesBreaksAsCrLfAndAddsNothing) {
+    // clang-format off
     const std::pair<QString, QByteArray> cases[] = {
         {"", ""},          {"a", "a"},           {"a\n", "a\r\n"},       {"a\nb", "a\r\nb"},
         {"a\n\n", "a\r\n\r\n"}, {"\n", "\r\n"}, {"cls 255\nend", "cls 255\r\nend"},
@@ -51,12 +54,13 @@ TEST(ScriptFileText, EncodesBreaksAsCrLfAndAddsNothing) {
         {QString::fromUtf8("\xF0\x9F\x98\x80!"), "?!"},  // one character outside the BMP, one '?'
         {QString::fromUtf16(u"\u20AC\u2122\u0178"), "\x80\x99\x9F"},
     };
+    // clang-format on
     for (const auto& [text, bytes] : cases) EXPECT_EQ(EncodeScript(text), bytes) << text.toStdString();
 }
 
 TEST(ScriptFileText, RoundTripsKeepEveryByte) {
-    for (const QByteArray& bytes : {Bytes("a\r\nb\r\n"), Bytes("a\r\nb"), Bytes("\r\n\r\n"), HighBytes(),
-                                    AllCharacterBytes()}) {
+    for (const QByteArray& bytes :
+         {Bytes("a\r\nb\r\n"), Bytes("a\r\nb"), Bytes("\r\n\r\n"), HighBytes(), AllCharacterBytes()}) {
         EXPECT_EQ(EncodeScript(DecodeScript(bytes)), bytes) << bytes.toStdString();
     }
     // LF and CR alone come back as CR LF.
@@ -76,10 +80,12 @@ protected:
 };
 
 TEST_F(ScriptFiles, WriteAndReadBackThroughTheDisk) {
+    // clang-format off
     const std::pair<QByteArray, QByteArray> cases[] = {
         {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb\n", "a\r\nb\r\n"}, {"a\rb", "a\r\nb"},
         {"", ""},                     {HighBytes(), HighBytes()}, {AllCharacterBytes(), AllCharacterBytes()},
     };
+    // clang-format on
     for (const auto& [input, written] : cases) {
         const QString in = Path("in.fnt"), out = Path("out.fnt");
         QFile f(in);
@@ -133,8 +139,8 @@ TEST_F(ScriptFiles, FailuresNameTheFile) {
 // Each line break costs two bytes in the file.
 TEST_F(ScriptFiles, TheSizeLimitHoldsForWritingAsForReading) {
     const qint64 limit = MaxScriptFileBytes;
-    const QString tooLarge = "Cannot create file " + Path("s.fnt") + ": a script file may hold at most " +
-                             QString::number(limit) + " bytes";
+    const QString tooLarge =
+        "Cannot create file " + Path("s.fnt") + ": a script file may hold at most " + QString::number(limit) + " bytes";
     const struct {
         const char* what;
         QString text;
@@ -259,8 +265,8 @@ TEST_F(AutosaveFile, DamagedAndHugeFilesLoadRunAndSave) {
         CloseWindow();
         const qint64 save = clock.restart();
         std::printf("[ timing ] %-40s %8lld bytes: load %lld ms, run %lld ms, save %lld ms\n", f.name,
-                    static_cast<long long>(f.bytes.size()), static_cast<long long>(load),
-                    static_cast<long long>(run), static_cast<long long>(save));
+                    static_cast<long long>(f.bytes.size()), static_cast<long long>(load), static_cast<long long>(run),
+                    static_cast<long long>(save));
         RecordProperty(std::string(f.name) + " load ms", static_cast<int>(load));
         EXPECT_EQ(ReadAutosave(), inEditor);
         EXPECT_EQ(inEditor, WithCrLf(f.bytes));

@@ -53,6 +53,7 @@ TEST(HeadlessRun, EndsWithItsStatusItsReportAndItsRegisters) {
         std::optional<int64_t> ms, frames;
         int status;
         std::string err, registers;
+        // clang-format off
     } cases[] = {
         {"end", "let #10 7\r\nend\r\nlet #10 8\r\n", {}, {}, 0, "", "#9 = 16711935\n#10 = 7\n"},
         {"names, and registers at 0 left out", "var #10 count\nlet count -3\nlet #9 0\n", {}, {}, 0, "", "#10 COUNT = -3\n"},
@@ -75,6 +76,7 @@ TEST(HeadlessRun, EndsWithItsStatusItsReportAndItsRegisters) {
         {"showing the same picture again is no new frame", "cls 255\npause 10\npause 10\nlet #1 1\ncls 0\npause\nlet #1 2\n",
          {}, 1, 0, "", "#1 = 1\n#9 = 16711935\n"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const WorkingFolder folder;
@@ -94,6 +96,7 @@ TEST(HeadlessRun, TimerTicksRunOnTheClockUpToTheLength) {
         std::string script;
         std::optional<int64_t> ms;
         int ticks;
+        // clang-format off
     } cases[] = {
         {"ten periods in a second", counter, 1000, 10},
         {"a tick due at the end still runs", counter, 300, 3},
@@ -109,6 +112,7 @@ TEST(HeadlessRun, TimerTicksRunOnTheClockUpToTheLength) {
         {"interval 0 never ticks", "timer on 0\nend\n@timer\nadd #1 1\nend\n", 1000, 0},
         {"the main program's pauses count", "timer on 100\npause 450\nend\n@timer\nadd #1 1\nend\n", 1000, 6},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const WorkingFolder folder;
@@ -162,12 +166,14 @@ TEST(HeadlessRun, ThePngIsTheScreenAtItsSize) {
         std::string script;
         int w, h;
         uint32_t corner, far;  // at (0, 0) and at the far corner
+        // clang-format off
     } cases[] = {
         {"end\n", 512, 320, WhitePixel, WhitePixel},  // nothing drawn: the white screen
         {"tela 100 60\ncls 255\n", 100, 60, 0xFFFF0000, 0xFFFF0000},
         {"cls 0xFF00\ntela 600 400\n", 600, 400, 0xFF00FF00, 0xFF00FF00},  // grown in the last "cls" colour
         {"buffer on\ncls 255\ntela 64 32\n", 64, 32, WhitePixel, WhitePixel},  // the back buffer is not the screen
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const WorkingFolder folder;

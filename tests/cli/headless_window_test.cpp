@@ -38,7 +38,7 @@ TEST_F(HeadlessAndWindow, ThePngIsTheScreenThatTheWindowShows) {
         const char* name;
         int64_t seconds;  // the headless length; the window runs as many timer ticks
         int ticks;
-    } examples[] = {{"hello.fnt", 20, 0}, {"bounce.fnt", 20, 0}, {"stars.fnt", 20, 0}, {"paint.fnt", 20, 0},
+    } examples[] = {{"hello.fnt", 20, 0}, {"bounce.fnt", 20, 0},  {"stars.fnt", 20, 0}, {"paint.fnt", 20, 0},
                     {"keys.fnt", 20, 0},  {"targets.fnt", 20, 0}, {"clock.fnt", 3, 3}};
     for (const auto& e : examples) {
         SCOPED_TRACE(e.name);

@@ -16,6 +16,7 @@ TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
         std::string script, record, png, gif;
         std::optional<int64_t> frames, ms;
         bool registers;
+        // clang-format off
     } cases[] = {
         {{}, Mode::Window, "", "", "", "", {}, {}, false},
         {{"game.fnt"}, Mode::Window, "game.fnt", "", "", "", {}, {}, false},
@@ -33,6 +34,7 @@ TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
         {{"--headless", "-h"}, Mode::Help, "", "", "", "", {}, {}, false},
         {{"--version", "--png", "x"}, Mode::Version, "", "", "x", "", {}, {}, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string line;
         for (const std::string& a : c.arguments) line += a + " ";
@@ -50,6 +52,7 @@ TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
 }
 
 TEST(CommandLine, BadUsageSaysWhatIsWrong) {
+    // clang-format off
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--headless"}, "--headless needs a script"},
         {{"--frames", "3", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
@@ -73,6 +76,7 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
         {{"--headless", "--seconds", "9999999999", "g.fnt"},
          "--seconds needs a number of seconds such as 5 or 2.5, not '9999999999'"},
     };
+    // clang-format on
     for (const auto& [arguments, message] : cases) {
         try {
             Parse(arguments);

@@ -123,12 +123,14 @@ TEST_F(MouseTest, MovesOutsideTheScreenAreReportedWhileAButtonIsHeld) {
     const struct {
         QPoint at;
         int x, y;
+        // clang-format off
     } moves[] = {
         {{100, 340}, 100, 340},    // over the button strip
         {{600, 5}, 600, 5},        // right of the window
         {{-20, -30}, -20, -30},    // above and left of it
         {{40000, -40000}, -25536, 25536},  // X and Y are signed 16-bit values
     };
+    // clang-format on
     int runs = Registers[43];
     for (const auto& m : moves) {
         Move(m.at);

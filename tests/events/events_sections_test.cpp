@@ -15,12 +15,14 @@ TEST_F(SectionTest, PressesResumeAStoppedProgramAfterTheirSection) {
         const char* name;
         std::function<void()> press;
         int section;  // what the section saw in register 40, or 0 when none ran
+        // clang-format off
     } cases[] = {
         {"key", [this] { Key(Qt::Key_Space); }, 1},
         {"left", [this] { Click(Qt::LeftButton, {3, 4}); }, 1},
         {"right", [this] { Click(Qt::RightButton, {3, 4}); }, 1},
         {"middle", [this] { Click(Qt::MiddleButton, {3, 4}); }, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Registers[41] = 0;

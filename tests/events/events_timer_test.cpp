@@ -47,6 +47,7 @@ TEST_F(TimerTest, TimerCommandRules) {
         bool enabled;
         uint32_t interval;
         bool ticking;
+        // clang-format off
     } cases[] = {
         {"timer on 70", true, 70, true},
         {"timer on 0", true, 0, false},          // enabled, but no ticks
@@ -58,6 +59,7 @@ TEST_F(TimerTest, TimerCommandRules) {
         {"timer on 70\ntimer on 0", true, 0, false},
         {"timer on 0\ntimer on 40", true, 40, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         if (form->Rodar->text() == "stop") form->Rodar->click();  // back to the editor: timer off
@@ -101,10 +103,8 @@ TEST_F(TimerTest, AnUnchangedIntervalDoesNotRestartThePeriodAChangedOneDoes) {
             Key(Qt::Key_R);
             QTest::qWait(25);
         }
-        if (c.ticks)
-            EXPECT_GE(Registers[30], 2);
-        else
-            EXPECT_EQ(Registers[30], 0);
+        if (c.ticks) EXPECT_GE(Registers[30], 2);
+        else EXPECT_EQ(Registers[30], 0);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(TimerTest, WhileTheErrorBoxIsShownNoEventRunsASection) {
         Move({50, 60});
         Click(Qt::LeftButton, {51, 61});
         Click(Qt::RightButton, {52, 62});
-        Key(Qt::Key_Q);  // would fail again and stack a second box
+        Key(Qt::Key_Q);     // would fail again and stack a second box
         QTest::qWait(120);  // several ticks are due meanwhile
         during = Registers;
     };

@@ -1,9 +1,9 @@
 // The file rules without a toolkit: the command line reads a script file into exactly the text that
 // the window's editor gives the interpreter, and crash-safe writes keep links, permissions and the
 // old file whole.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -25,11 +25,13 @@ std::string ThroughTheWindow(const std::string& bytes) {
 TEST(ScriptBytes, TheCommandLineReadsWhatTheWindowRuns) {
     std::string everyByte;
     for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"a\r\nb\r\n", "a\nb\n"}, {"a\nb", "a\nb"},     {"a\rb\r", "a\nb\n"},    {"a\r\r\nb", "a\n\nb"},
         {"a\n\rb", "a\n\nb"},     {"\r", "\n"},        {"", ""},                {std::string("x\0y", 3), std::string("x\0y", 3)},
         {"\x80\x81\x9F\xFF", "\x80\x81\x9F\xFF"},
     };
+    // clang-format on
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(ScriptTextFromFileBytes(bytes), text);
         EXPECT_EQ(ThroughTheWindow(bytes), text);

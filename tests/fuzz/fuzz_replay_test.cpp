@@ -1,9 +1,9 @@
 // Every input of the fuzzers' seed corpus, and every input that ever made a fuzzer fail, through
 // the fuzzers' own entry points: a crash, a sanitizer report or a broken property fails the test.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "fuzz/FuzzEntries.h"
 

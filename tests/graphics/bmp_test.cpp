@@ -91,6 +91,7 @@ std::string WithGap(const BmpSpec& s, std::size_t tableEnd, std::size_t gap, cha
 const std::vector<uint32_t> Six = {R, G, B, W, K, O};
 const std::vector<uint32_t> Four = {R, M, W, K};
 
+// clang-format off
 const DecodeCase DecodeCases[] = {
     {"core header, 4 bits, 3-byte colour table",
      [] { return WriteBmp(Plain(12, 4, 3, 2, {0, 5, 15, 7, 1, 2}, Palette16())); }, 3, 2,
@@ -271,6 +272,7 @@ const DecodeCase DecodeCases[] = {
     {"24 bits, a last row without its padding is whole",
      [] { return Cut(WriteBmp(Plain(40, 24, 3, 2, Six)), 14 + 40 + 12 + 9); }, 3, 2, [] { return Six; }},
 };
+// clang-format on
 
 // `want` is 0xRRGGBB, top row first.
 void ExpectPicture(const Bitmap& b, int width, int height, const std::vector<uint32_t>& want) {
@@ -311,9 +313,7 @@ std::string Changed(BmpSpec s, Change change) {
     change(s);
     return WriteBmp(s);
 }
-BmpSpec EightBitsFullTable() {
-    return Plain(40, 8, 2, 2, {0, 1, 2, 3}, std::vector<uint32_t>(256, P));
-}
+BmpSpec EightBitsFullTable() { return Plain(40, 8, 2, 2, {0, 1, 2, 3}, std::vector<uint32_t>(256, P)); }
 
 struct ErrorCase {
     const char* name;
@@ -321,6 +321,7 @@ struct ErrorCase {
     const char* message;
 };
 
+// clang-format off
 const ErrorCase ErrorCases[] = {
     {"two bytes", [] { return std::string("BM"); }, "Stream read error"},
     {"13 bytes", [] { return Cut(WriteBmp(Plain(40, 24, 3, 2, Six)), 13); }, "Stream read error"},
@@ -400,6 +401,7 @@ const ErrorCase ErrorCases[] = {
      },
      "Bitmap image is not valid"},
 };
+// clang-format on
 
 Bitmap OldPicture() {
     Bitmap b;

@@ -18,6 +18,7 @@ struct ClsCase {
     uint32_t back;    // every pixel of the back buffer
 };
 
+// clang-format off
 const ClsCase ClsCases[] = {
     {"cls", BlackPixel, WhitePixel},  // register 3 starts at 0
     {"let #3 255\ncls", RedPixel, WhitePixel},
@@ -30,6 +31,7 @@ const ClsCase ClsCases[] = {
     {"buffer on\nlet #3 16711680\ncls", 0, BluePixel},
     {"cls 65280\nbuffer on\ncls 255", GreenPixel, RedPixel},
 };
+// clang-format on
 
 TEST(Cls, FillsTheDrawingTarget) {
     for (const ClsCase& c : ClsCases) {
@@ -52,6 +54,7 @@ struct BufferCase {
     bool bufferMode;
 };
 
+// clang-format off
 const BufferCase BufferCases[] = {
     {"buffer on\ncls 255\nbuffer", RedPixel, false},
     {"buffer on\ncls 255\nbuffer off", RedPixel, false},
@@ -64,16 +67,15 @@ const BufferCase BufferCases[] = {
     {"buffer on\ncls 255\nbuffer\ncls 65280\nbuffer", RedPixel, false},  // flips also when already off
     {"cls 65280\nbuffer on\nbuffer on", GreenPixel, true},
 };
+// clang-format on
 
 TEST(Buffer, OnlyExactOnSwitchesOnAnythingElseFlips) {
     for (const BufferCase& c : BufferCases) {
         SCOPED_TRACE(c.script);
         RunScript(c.script);
         EXPECT_EQ(BufferMode, c.bufferMode);
-        if (c.screen)
-            EXPECT_EQ(CountOther(Screen, c.screen), 0);
-        else
-            EXPECT_TRUE(Screen.Empty());
+        if (c.screen) EXPECT_EQ(CountOther(Screen, c.screen), 0);
+        else EXPECT_TRUE(Screen.Empty());
     }
 }
 
@@ -136,8 +138,8 @@ TEST_F(TelaTest, ChangesNothingWithoutTwoNonZeroSizes) {
 }
 
 TEST_F(TelaTest, SizesBeyondTheLimitOrNegativeAreErrors) {
-    for (const char* line : {"tela 100000 100000", "tela 16385 10", "tela 10 16385", "tela 8192 4096",
-                             "tela -5 100", "tela 100 -1"}) {
+    for (const char* line :
+         {"tela 100000 100000", "tela 16385 10", "tela 10 16385", "tela 8192 4096", "tela -5 100", "tela 100 -1"}) {
         SCOPED_TRACE(line);
         try {
             RunScript(std::string("cls 255\n") + line);

@@ -60,6 +60,7 @@ struct DrawCase {
     int64_t changed;  // pixels of the screen that are no longer red
 };
 
+// clang-format off
 const DrawCase DrawCases[] = {
     {"shp 1 10 10", {{10, 10, RedPixel}, {11, 10, BlackPixel}, {12, 10, WhitePixel}}, 2},
     {"fig \"k\" 10 10", {{10, 10, RedPixel}, {11, 10, BlackPixel}, {12, 10, WhitePixel}}, 2},
@@ -105,6 +106,7 @@ const DrawCase DrawCases[] = {
     {"shape 6 \"\"\nshp 6 0 0", {{0, 0, GreenPixel}}, 4},
     {"fig x 0 0 1", {{0, 0, GreenPixel}}, 4},
 };
+// clang-format on
 
 TEST_F(SpriteTest, DrawsOnTheScreen) {
     for (const DrawCase& c : DrawCases) {
@@ -216,11 +218,13 @@ TEST_F(SpriteTest, NamesAreRelativeToTheWorkingFolder) {
 }
 
 TEST(PictureFileName, DropsFirstAndLastCharacterAndAddsBmp) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"\"ball\"", "ball.bmp"}, {"ball", "al.bmp"},       {"\"\"", ".bmp"},
         {"x", ".bmp"},            {"", "nome.bmp"},         {"'sub/pic'", "sub/pic.bmp"},
         {"\"my", "m.bmp"},        {"<../up>", "../up.bmp"},
     };
+    // clang-format on
     for (const auto& [operand, file] : cases) EXPECT_EQ(PictureFileName(operand), file) << operand;
 }
 

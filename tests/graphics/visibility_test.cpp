@@ -106,9 +106,9 @@ TEST_F(VisibilityTest, PauseShowsTheDrawingAtOnce) {
     Run("let #10 0\n:top\ncls 255\npause\ncls 65280\npause 1\nadd #10 1\nif< #10 1 top\nend");
     ASSERT_FALSE(watcher->seen.empty());
     EXPECT_NE(watcher->seen[0].pixel, RedPixel);
-    const std::vector<Seen> expected = {
-        {4, 's', RedPixel}, {5, 'c', RedPixel}, {6, 's', GreenPixel}, {6, 'z', GreenPixel},
-        {3, 'c', GreenPixel}, {4, 's', RedPixel}, {5, 'c', RedPixel}, {6, 's', GreenPixel}, {6, 'z', GreenPixel}};
+    const std::vector<Seen> expected = {{4, 's', RedPixel},   {5, 'c', RedPixel},   {6, 's', GreenPixel},
+                                        {6, 'z', GreenPixel}, {3, 'c', GreenPixel}, {4, 's', RedPixel},
+                                        {5, 'c', RedPixel},   {6, 's', GreenPixel}, {6, 'z', GreenPixel}};
     EXPECT_EQ(SeenAfterFirst(), expected);
 }
 

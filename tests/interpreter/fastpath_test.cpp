@@ -91,7 +91,8 @@ TEST(FastPath, HookComesOnceEverySoManyLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.every);
         calls = 0;
-        RunWithHook(c.script, [] { ++calls; }, c.every);
+        RunWithHook(
+            c.script, [] { ++calls; }, c.every);
         EXPECT_EQ(calls, c.expected);
     }
 }

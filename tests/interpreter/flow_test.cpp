@@ -55,8 +55,7 @@ const JumpCase JumpCases[] = {
 
 TEST(Flow, ConditionalAndUnconditionalJumps) {
     for (const JumpCase& c : JumpCases) {
-        RunScript("let #10 " + std::to_string(c.reg) + "\n" + c.line +
-                  "\nlet #11 1\nend\n:yes\nlet #11 2\nend");
+        RunScript("let #10 " + std::to_string(c.reg) + "\n" + c.line + "\nlet #11 1\nend\n:yes\nlet #11 2\nend");
         EXPECT_EQ(Registers[11], c.jumps ? 2 : 1) << "register " << c.reg << ", line \"" << c.line << '"';
     }
 }
@@ -67,6 +66,7 @@ struct LabelCase {
     int32_t nextLine;  // after FindLabel; 42 means unchanged
 };
 
+// clang-format off
 const LabelCase LabelCases[] = {
     {":a\nx\n:a\ny", "a", 1},      // the topmost of equal labels
     {"x\n:a\n:a", "a", 2},
@@ -88,6 +88,7 @@ const LabelCase LabelCases[] = {
     {"\n\n\n", "a", 42},
     {"x\r\n:a\r\n", "a", 42},      // the interpreter's text has '\n' breaks only; a CR is a character
 };
+// clang-format on
 
 TEST(Flow, FindLabelTakesTheTopmostWholeLine) {
     for (const LabelCase& c : LabelCases) {
@@ -108,22 +109,22 @@ TEST(Flow, JumpToALabelOnTheLastLineEndsTheMainProgram) {
 
 TEST(Flow, JumpsFromASectionGoToTheTopmostLabelAnywhere) {
     const char* script =
-        ":dup\n"         // 0
-        "let #11 1\n"    // 1
-        "end\n"          // 2
-        "@keypr\n"       // 3
-        "goto dup\n"     // 4
-        "let #11 9\n"    // 5
-        "end\n"          // 6
-        ":dup\n"         // 7
-        "let #11 2\n"    // 8
-        "end\n"          // 9
-        "@btlft\n"       // 10
-        "goto below\n"   // 11
-        "end\n"          // 12
-        ":below\n"       // 13
-        "let #12 3\n"    // 14
-        "end";           // 15
+        ":dup\n"        // 0
+        "let #11 1\n"   // 1
+        "end\n"         // 2
+        "@keypr\n"      // 3
+        "goto dup\n"    // 4
+        "let #11 9\n"   // 5
+        "end\n"         // 6
+        ":dup\n"        // 7
+        "let #11 2\n"   // 8
+        "end\n"         // 9
+        "@btlft\n"      // 10
+        "goto below\n"  // 11
+        "end\n"         // 12
+        ":below\n"      // 13
+        "let #12 3\n"   // 14
+        "end";          // 15
     LoadScript(script);
     NextLine = 5;
     RunSection(4);

@@ -5,10 +5,10 @@
 // Running, RandomSeed, CurrentLine, Command, Arg1 to Arg5, or an error (one line for each, in order).
 // Every file runs twice from a fresh state, by the fast forms and with every line the general way;
 // both runs must meet every expectation and end in the same state.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -52,8 +52,9 @@ std::function<void()> EventOf(const std::string& line) {
     if (w.size() == 4 && w[0] == "click") {
         unsigned held = 0;
         using Buttons = std::pair<const char*, unsigned>;
-        for (const auto& [name, bit] : {Buttons{"left", LeftButton}, Buttons{"right", RightButton},
-                                        Buttons{"middle", MiddleButton}, Buttons{"left+right", LeftButton | RightButton}})
+        for (const auto& [name, bit] :
+             {Buttons{"left", LeftButton}, Buttons{"right", RightButton}, Buttons{"middle", MiddleButton},
+              Buttons{"left+right", LeftButton | RightButton}})
             if (w[1] == name) held = bit;
         if (held) return [held, x = number(2), y = number(3)] { MouseDownEvent(held, x, y); };
     }

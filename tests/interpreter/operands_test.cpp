@@ -20,12 +20,13 @@ void Prepare(std::string_view setup) {
 struct OperandCase {
     const char* setup;
     std::string operand;
-    int32_t value;     // EvalOperand
+    int32_t value;      // EvalOperand
     int32_t register_;  // ResolveRegister
 };
 
 const std::string Hundred(100, '0');
 
+// clang-format off
 const OperandCase OperandCases[] = {
     // Absent, literal numbers and their limits.
     {"", "", 0, 1},
@@ -131,6 +132,7 @@ const OperandCase OperandCases[] = {
     {"var #4", "", 0, 1},
     {"var  lost", "lost", 0, 1},
 };
+// clang-format on
 
 TEST(Operands, EvaluateAndResolveEveryForm) {
     for (const OperandCase& c : OperandCases) {
@@ -146,11 +148,13 @@ TEST(Operands, VarStoresTheNameUpperCasedAndLeavesTheValue) {
         const char* setup;
         int reg;
         const char* name;
+        // clang-format off
     } cases[] = {
         {"var #4 speed", 4, "SPEED"},       {"var #4 Caf\xE9", 4, "CAF\xE9"}, {"var #4 #foo", 4, "#FOO"},
         {"var #4 9lives", 4, "9LIVES"},     {"var #4 a\nvar #4 b", 4, "B"},   {"var #4 speed\nvar #4", 4, "SPEED"},
         {"var #3 dup\nvar #7 dup", 3, "DUP"}, {"var #3 dup\nvar #7 dup", 7, "DUP"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Prepare(c.setup);
         EXPECT_EQ(RegisterNames[c.reg], c.name) << c.setup;

@@ -85,6 +85,7 @@ TEST(Parser, RecognisesCommandWordsExactly) {
 // A line runs its command only with every operand that the command needs; optional operands may be
 // absent, and "end", blank lines and unknown words run nothing.
 TEST(Parser, DecidesWhetherALineHasWhatItsCommandNeeds) {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"let #1 2", true},   {"let #1", false},       {"let  2", false},      {"div #1,,2", false},
         {"if= #1 2 x", true}, {"if= #1 2", false},     {"if=  2 x", false},    {"if< #1 2,x", true},
@@ -95,6 +96,7 @@ TEST(Parser, DecidesWhetherALineHasWhatItsCommandNeeds) {
         {"timer", false},     {"timer  500", false},   {"mouse", true},        {"kpress", true},
         {"end", false},       {"END x", false},        {"   ", false},        {"] let #1 2", false},
     };
+    // clang-format on
     for (auto [text, runs] : cases) {
         DecodedLine line;
         line.Text = text;

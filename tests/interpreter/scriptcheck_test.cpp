@@ -17,6 +17,7 @@ struct CheckCase {
     std::vector<Finding> findings;
 };
 
+// clang-format off
 const CheckCase Marked[] = {
     // Command words that are not in the table.
     {"Cls 255", {{0, 0, 3, "no command \"Cls\": case counts, write \"cls\""}}},
@@ -78,12 +79,14 @@ const CheckCase Marked[] = {
       {1, 0, 3, "no command \"Cls\": case counts, write \"cls\""},
       {2, 4, 2, "slot 30 is outside 1 to 20, so the line does nothing"}}},
 };
+// clang-format on
 
 TEST(ScriptCheck, MarksEachMistakeWhereItStands) {
     for (const CheckCase& c : Marked) EXPECT_EQ(CheckScriptText(c.script, InFolder), c.findings) << c.script;
 }
 
 // Lines that do what they seem to, however they are written.
+// clang-format off
 const char* const Clean[] = {
     "cls 255\n  cls 255\nshp 1,10,20\nend x\n]comment\n  ] a comment after blanks\n\n   \n cls",
     ":loop\nadd #1 1\nif< #1 10 loop\nend",
@@ -100,6 +103,7 @@ const char* const Clean[] = {
     "end\n@timer\nadd #1 1\ncls #1",
     "@timer",
 };
+// clang-format on
 
 TEST(ScriptCheck, LeavesLinesThatWorkAlone) {
     for (const char* script : Clean) EXPECT_EQ(CheckScriptText(script, InFolder), std::vector<Finding>{}) << script;
@@ -121,10 +125,11 @@ TEST(ScriptCheck, FindsNothingInTheExamples) {
 }
 
 TEST(ScriptCheck, LooksForNoPictureWithoutAWayToAsk) {
-    EXPECT_EQ(CheckScriptText("fig \"rock\"\nshape 1 ball", nullptr),
-              (std::vector<Finding>{{1, 8, 4,
-                                     "a picture name goes in quote marks: its first and last characters are dropped, so "
-                                     "this loads \"al.bmp\""}}));
+    EXPECT_EQ(
+        CheckScriptText("fig \"rock\"\nshape 1 ball", nullptr),
+        (std::vector<Finding>{{1, 8, 4,
+                               "a picture name goes in quote marks: its first and last characters are dropped, so "
+                               "this loads \"al.bmp\""}}));
 }
 
 TEST(ScriptCheck, GivesTheScriptsOwnCharactersAsUtf8) {

@@ -1,9 +1,9 @@
 // Pictures and recordings as files: PNG pixels read back exactly; GIF frames timed on the
 // hundredth-of-a-second grid, bursts collapsed to their last picture, repeats merged, only the
 // changed rectangle stored, colours exact up to 256; failures named like script files'.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +37,9 @@ Bitmap Gradient(int w, int h) {
     return b;
 }
 
-bool Same(const Bitmap& a, const Bitmap& b) { return a.Width == b.Width && a.Height == b.Height && a.Pixels == b.Pixels; }
+bool Same(const Bitmap& a, const Bitmap& b) {
+    return a.Width == b.Width && a.Height == b.Height && a.Pixels == b.Pixels;
+}
 
 class ImageFiles : public ::testing::Test {
 protected:
@@ -46,8 +48,8 @@ protected:
 };
 
 TEST_F(ImageFiles, PngHoldsEveryPixelExactly) {
-    for (const Bitmap& picture : {Plain(0xFF123456, 1, 1), WithSquare(Plain(WhitePixel, 512, 320), 100, 50, 32, 0xFFFF0000),
-                                  Gradient(61, 47)}) {
+    for (const Bitmap& picture : {Plain(0xFF123456, 1, 1),
+                                  WithSquare(Plain(WhitePixel, 512, 320), 100, 50, 32, 0xFFFF0000), Gradient(61, 47)}) {
         WritePng(Path("p.png"), picture);
         EXPECT_TRUE(Same(ReadPng(Path("p.png")), picture)) << picture.Width << "x" << picture.Height;
     }
@@ -77,6 +79,7 @@ TEST_F(ImageFiles, GifFramesLastUntilTheNextPictureOnTheHundredthsGrid) {
         int64_t end;
         std::vector<int> delays;
         std::vector<uint32_t> colours;  // of each frame
+        // clang-format off
     } cases[] = {
         {"each for its time", {{r, 0}, {g, 100}, {b, 250}}, 400, {10, 15, 15}, {Red, Green, Blue}},
         {"times start at the first frame", {{r, 5000}, {g, 5020}}, 5100, {2, 8}, {Red, Green}},
@@ -88,6 +91,7 @@ TEST_F(ImageFiles, GifFramesLastUntilTheNextPictureOnTheHundredthsGrid) {
         {"a burst back to the first picture is no frame", {{r, 0}, {g, 5}, {r, 10}, {b, 30}}, 50, {3, 2}, {Red, Blue}},
         {"one picture", {{g, 0}}, 0, {2}, {Green}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int count = 0;
@@ -135,7 +139,8 @@ TEST_F(ImageFiles, GifFramesStoreOnlyTheChangedRectangleAndExactColours) {
     double total = 0;
     for (int i = 0; i < 512 * 320; ++i)
         for (int shift : {0, 8, 16}) {
-            const int d = std::abs(int(file.frames[4].shown.Pixels[i] >> shift & 0xFF) - int(gradientField.Pixels[i] >> shift & 0xFF));
+            const int d = std::abs(int(file.frames[4].shown.Pixels[i] >> shift & 0xFF) -
+                                   int(gradientField.Pixels[i] >> shift & 0xFF));
             worst = std::max(worst, d);
             total += d;
         }
