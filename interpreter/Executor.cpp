@@ -22,7 +22,24 @@
 
 bool FastForms = true;
 
+// A build for a platform without threads has no watchdog to raise Attention: there the loop raises
+// it itself every KELVO_ATTENTION_LINES lines (0, the default, leaves it to the watchdog).
+#ifndef KELVO_ATTENTION_LINES
+#define KELVO_ATTENTION_LINES 0
+#endif
+
 namespace {
+#if KELVO_ATTENTION_LINES > 0
+int64_t LinesToAttention = KELVO_ATTENTION_LINES;
+inline void CountLines(int64_t lines) {
+    if ((LinesToAttention -= lines) > 0) [[likely]] return;
+    LinesToAttention = KELVO_ATTENTION_LINES;
+    Attention.store(true, std::memory_order_relaxed);
+}
+#else
+inline void CountLines(int64_t) {}
+#endif
+
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
     Undecoded, General, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
@@ -96,6 +113,7 @@ bool Execute([[maybe_unused]] int64_t left) {
 #define NEXT_LINE(lines)                                                               \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
+        CountLines(lines);                                                             \
         if (Attention.load(std::memory_order_relaxed)) [[unlikely]] goto attention;   \
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
@@ -196,6 +214,7 @@ dispatch:
         Publish(pc, current, args);
         if (RunLine()) return true;
         if constexpr (InSection) --left;
+        CountLines(1);
         CheckAttention();
         goto reload;
 #if !KELVO_COMPUTED_GOTO
