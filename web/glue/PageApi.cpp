@@ -47,7 +47,7 @@ int RunGuarded(Lines lines) {
         outcome = Failed;
     }
     if (outcome != Ended) stoppedLine = LastRunLine();
-    if (outcome != FrameLimit) ThePage.RunOver();
+    ThePage.RunOver();
     return outcome;
 }
 

@@ -41,8 +41,12 @@ void PageHost::ShowScreen() {
     if (!Screen.Empty()) Paint();
 }
 
+// Past the frame limit the screen still shows what the run drew before it ended, as the window
+// does when an abandoned run gives control back (and as the command line's picture holds).
 void PageHost::RunOver() {
-    if ((changed_ || limit_) && !Screen.Empty() && MayShow()) Paint();
+    if (!(changed_ || limit_) || Screen.Empty()) return;
+    MayShow();
+    Paint();
 }
 
 void PageHost::ResizeClient(int w, int h) { ResizePage(w, h); }

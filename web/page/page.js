@@ -21,6 +21,7 @@ const editor = new Editor($('Fonte'), () => { autosave(); status.textContent = '
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, framesDone = false;
+const lastStop = { asked: 0, over: 0 };  // when the last stop was asked for, and when the run ended
 const gate = new EventGate(() => busy, () => !errorBox.hidden);
 
 const say = text => { $('Message').textContent = text; };
@@ -52,6 +53,7 @@ async function runLines(call) {
   }
   if (outcome === Outcome.Failed) showError(core.stoppedLine(), core.errorText());
   if (outcome === Outcome.Interrupted) {
+    lastStop.over = performance.now();
     returnToEditor();
     editor.showLine(core.stoppedLine(), false);
   }
@@ -102,6 +104,7 @@ async function tick(event) {
 }
 
 function interrupt() {
+  lastStop.asked = performance.now();
   gate.forgetChordStart();
   core.requestStop();
 }
@@ -203,6 +206,7 @@ window.kelvo = {
   core, editor, screen,
   busy: () => busy,
   framesDone: () => framesDone,
+  lastStop,
   // Runs show at most n frames from now on, as "--frames n" does, and the timer stays still.
   limitFrames(n) {
     core.limitFrames(n);

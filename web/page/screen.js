@@ -56,8 +56,11 @@ export class Screen {
     };
   }
 
-  // The screen as it is shown, as RGBA bytes (for the tests and for a look at the page).
-  pixels() {
-    return Array.from(this.context.getImageData(0, 0, this.canvas.width, this.canvas.height).data);
+  // The screen as it is shown: its size and its RGBA bytes in base64 (for the tests).
+  shown() {
+    const bytes = this.context.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
+    let s = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: this.canvas.width, height: this.canvas.height, rgba: btoa(s) };
   }
 }
