@@ -54,12 +54,14 @@ test:
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# A separate release build (no sanitizers, no tests) of Kelvo and the peer programs, then one run.
+# A separate release build (no sanitizers, no tests) of Kelvo and the peer programs, and the page,
+# then one run.
 bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF -DKELVO_SANITIZE=OFF -DKELVO_BENCH=ON
 	cmake --build $(BENCH_DIR) --target kelvo_bench qt_minimal sdl_peer -j $(JOBS)
-	bench/run.sh $(BENCH_DIR)
+	JOBS=$(JOBS) web/build.sh $(WEB_DIR)
+	KELVO_SITE=$(abspath $(WEB_DIR))/site bench/run.sh $(BENCH_DIR)
 
 # The libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
 # FUZZ_SECONDS; inputs that fail land in fuzz/crashes/, which `make test` replays.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every workload for Kelvo and for its peers, alternately, and prints one table of medians.
 # Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by
-# default; VERBOSE=1 lists every sample after the table)
+# default; VERBOSE=1 lists every sample after the table; the page's rows open KELVO_SITE, by
+# default build-web/site, which `make web` builds)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,6 +43,13 @@ interpreter() {  # key command script empty expected
     note "$1" "$(awk -v a="$((t2 - t1))" -v b="$((t1 - t0))" 'BEGIN { printf "%.6f", (a - b) / 1e6 }')"
 }
 sdl() { note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; }
+# The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
+page() {  # key script register expected
+    local out
+    out=$(node "$here/../web/tests/bench-run.js" "$2" "$3")
+    [ "${out#* }" = "$4" ] || { echo "$2 in the page: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
+    note "$1" "${out%% *}"
+}
 startup() {  # key program...
     local key=$1 out
     shift
@@ -60,6 +68,8 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo frames run frames.fnt 20 2000
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
+            page count.page count.fnt 10 100000000
+            page sprites.page sprites.fnt 10 1000000
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
@@ -115,6 +125,8 @@ row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
+row "page count" count.page "Kelvo count, desktop" count s 2.0
+row "page sprite" sprites.page "Kelvo sprites, desktop" sprites s 2.0
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 

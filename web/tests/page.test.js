@@ -89,33 +89,44 @@ end
   await page.waitForFunction(() => window.kelvo.core.register(30) === 6566, { timeout: 5000 });
 });
 
-for (const [how, stop] of [
-  ['"stop"', page => page.click('#Rodar')],
-  ['Ctrl+C', async page => {
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyC');
-    await page.keyboard.up('Control');
-  }],
+const pressStop = page => page.click('#Rodar');
+async function pressCtrlC(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+}
+
+for (const { what, how, stop, script, start } of [
+  { what: 'a runaway loop', how: '"stop"', stop: pressStop, script: ':loop\nadd #1 1\ngoto loop\n' },
+  { what: 'a runaway loop', how: 'Ctrl+C', stop: pressCtrlC, script: ':loop\nadd #1 1\ngoto loop\n' },
+  { what: 'a pause in a key section', how: '"stop"', stop: pressStop,
+    script: 'kpress on\nend\n@keypr\nadd #1 1\npause 5000\nend\n', start: page => page.keyboard.press('KeyK') },
 ]) {
-  test(`${how} ends a runaway loop within 0.2 s and the editor is usable again`, async () => {
+  test(`${how} ends ${what} within 0.2 s and the editor is usable again`, async () => {
     const page = await openPage(browser, site.url);
-    await page.evaluate(text => window.kelvo.editor.replace(text), ':loop\nadd #1 1\ngoto loop\n');
+    await page.evaluate(text => window.kelvo.editor.replace(text), script);
     await page.click('#Rodar');
+    if (start) {
+      await idle(page);
+      await start(page);
+    }
     await new Promise(r => setTimeout(r, 500));
     assert.equal(await page.evaluate(() => window.kelvo.busy()), true);
     const counted = await register(page, 1);
-    assert.ok(counted > 0, 'the loop runs');
+    assert.ok(counted > 0, 'the script runs');
     await stop(page);
     await idle(page);
     const { asked, over } = await page.evaluate(() => window.kelvo.lastStop);
     assert.ok(over - asked < 200, `stopped ${over - asked} ms after it was asked to`);
     assert.equal(await caption(page), 'run');
     assert.equal(await page.$eval('#Fonte', e => e.hidden), false);
-    assert.ok(await register(page, 1) >= counted, 'the registers keep what the loop did');
+    assert.ok(await register(page, 1) >= counted, 'the registers keep what the script did');
     await page.click('#Fonte');
+    await page.keyboard.down('Control');
     await page.keyboard.press('End');
-    await page.keyboard.type('x');
-    assert.match(await editorText(page), /goto loopx?\n?x?$/);
+    await page.keyboard.up('Control');
+    await page.keyboard.type('] more');
+    assert.equal(await editorText(page), `${script}] more`);
     assert.deepEqual(page.errors, []);
   });
 }
