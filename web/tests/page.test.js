@@ -200,3 +200,18 @@ test('"load" opens a .fnt, pictures given to the page are in the working folder,
   assert.deepEqual(bytes, [0xE9, 0x20, 0x80, 13, 10, 0x65, 0x6E, 0x64]);
   fs.rmSync(dir, { recursive: true, force: true });
 });
+
+test('the timer runs its section until "stop" takes the window back to the editor', async () => {
+  const page = await openPage(browser, site.url);
+  await runScript(page, 'timer on 50\nend\n@timer\nadd #40 1\nend\n');
+  const before = await register(page, 40);
+  await new Promise(r => setTimeout(r, 700));
+  const ticks = await register(page, 40) - before;
+  // 14 at 50 ms; fewer on a busy machine, never more.
+  assert.ok(ticks >= 4 && ticks <= 15, `${ticks} ticks in 0.7 s`);
+  await page.click('#Rodar');
+  const stopped = await register(page, 40);
+  await new Promise(r => setTimeout(r, 300));
+  assert.equal(await register(page, 40), stopped, 'no tick after "stop"');
+  assert.equal(await caption(page), 'run');
+});
