@@ -29,15 +29,15 @@ bool FastForms = true;
 #endif
 
 namespace {
+// `toGo`: the lines left before the loop raises Attention; a local of the loop, kept in a register.
 #if KELVO_ATTENTION_LINES > 0
-int64_t LinesToAttention = KELVO_ATTENTION_LINES;
-inline void CountLines(int64_t lines) {
-    if ((LinesToAttention -= lines) > 0) [[likely]] return;
-    LinesToAttention = KELVO_ATTENTION_LINES;
+inline void CountLines(int32_t& toGo, int32_t lines) {
+    if ((toGo -= lines) > 0) [[likely]] return;
+    toGo = KELVO_ATTENTION_LINES;
     Attention.store(true, std::memory_order_relaxed);
 }
 #else
-inline void CountLines(int64_t) {}
+inline void CountLines(int32_t&, int32_t) {}
 #endif
 
 // The places in the loop that a kind of line leads to.
@@ -108,12 +108,13 @@ bool Execute([[maybe_unused]] int64_t left) {
     const FastOp* ops;
     const FastOp* op;
     int32_t count, pc, current, args;
+    [[maybe_unused]] int32_t toGo = KELVO_ATTENTION_LINES;
 
     // After a line run here: `lines` more lines spent, then Attention, the budget, the next line.
 #define NEXT_LINE(lines)                                                               \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
-        CountLines(lines);                                                             \
+        CountLines(toGo, lines);                                                       \
         if (Attention.load(std::memory_order_relaxed)) [[unlikely]] goto attention;   \
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
@@ -214,7 +215,7 @@ dispatch:
         Publish(pc, current, args);
         if (RunLine()) return true;
         if constexpr (InSection) --left;
-        CountLines(1);
+        CountLines(toGo, 1);
         CheckAttention();
         goto reload;
 #if !KELVO_COMPUTED_GOTO
