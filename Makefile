@@ -1,9 +1,10 @@
 # The two commands of the quick start, the benchmark, the fuzzers, installing and packaging. Each
 # installs what it lacks first.
-.PHONY: run test bench fuzz build install package
+.PHONY: run test bench fuzz build install package web web-serve
 
 BUILD_DIR ?= build
 TEST_DIR ?= build-test
+WEB_DIR ?= build-web
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
@@ -33,18 +34,34 @@ package:
 	cmake --build $(BUILD_DIR) --target kelvo icons -j $(JOBS)
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# Kelvo in the browser: the page in $(WEB_DIR)/site, built by Debian's emscripten; every file it
+# needs is in that folder.
+web:
+	scripts/install-deps.sh web
+	JOBS=$(JOBS) web/build.sh $(WEB_DIR)
+
+WEB_PORT ?= 8000
+web-serve: web
+	@echo "Kelvo in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_DIR)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The page is built too: its tests in headless Chromium are among ctest's.
 test:
 	scripts/install-deps.sh test
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_TESTS=ON
+	JOBS=$(JOBS) web/build.sh $(WEB_DIR)
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_TESTS=ON \
+	  -DKELVO_WEB_SITE=$(abspath $(WEB_DIR))/site
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# A separate release build (no sanitizers, no tests) of Kelvo and the peer programs, then one run.
+# A separate release build (no sanitizers, no tests) of Kelvo and the peer programs, and the page,
+# then one run.
 bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF -DKELVO_SANITIZE=OFF -DKELVO_BENCH=ON
 	cmake --build $(BENCH_DIR) --target kelvo_bench qt_minimal sdl_peer -j $(JOBS)
-	bench/run.sh $(BENCH_DIR)
+	JOBS=$(JOBS) web/build.sh $(WEB_DIR)
+	KELVO_SITE=$(abspath $(WEB_DIR))/site bench/run.sh $(BENCH_DIR)
 
 # The libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
 # FUZZ_SECONDS; inputs that fail land in fuzz/crashes/, which `make test` replays.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every workload for Kelvo and for its peers, alternately, and prints one table of medians.
 # Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by
-# default; VERBOSE=1 lists every sample after the table)
+# default; VERBOSE=1 lists every sample after the table; the page's rows open KELVO_SITE, by
+# default build-web/site, which `make web` builds)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,6 +49,12 @@ check() {  # the check's and the load's medians of one process, in ms
     out=$("$bin/kelvo_bench" check check.fnt)
     note check "$(awk -v s="${out% *}" 'BEGIN { printf "%.4f", s * 1000 }')"
     note check.load "$(awk -v s="${out#* }" 'BEGIN { printf "%.4f", s * 1000 }')"
+# The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
+page() {  # key script register expected
+    local out
+    out=$(node "$here/../web/tests/bench-run.js" "$2" "$3")
+    [ "${out#* }" = "$4" ] || { echo "$2 in the page: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
+    note "$1" "${out%% *}"
 }
 startup() {  # key program...
     local key=$1 out
@@ -68,6 +75,8 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
             check
+            page count.page count.fnt 10 100000000
+            page sprites.page sprites.fnt 10 1000000
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
@@ -124,6 +133,8 @@ row "deep jump" deep "Kelvo count" count s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
 row "check 1k" check "Kelvo loading it for a run" check.load ms -
+row "page count" count.page "Kelvo count, desktop" count s 2.0
+row "page sprite" sprites.page "Kelvo sprites, desktop" sprites s 2.0
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 

@@ -2,7 +2,6 @@
 #include "cli/HeadlessHost.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "media/GifRecording.h"
 
@@ -16,19 +15,11 @@ void HeadlessHost::Sleep(int32_t ms) {
     }
 }
 
-namespace {
-bool SamePicture(const Bitmap& a, const Bitmap& b) {
-    return a.Width == b.Width && a.Height == b.Height &&
-           std::memcmp(a.Pixels.data(), b.Pixels.data(), a.Pixels.size() * sizeof(uint32_t)) == 0;
-}
-}  // namespace
-
 void HeadlessHost::Show() {
     // Before anything is drawn the window shows no picture at all: no frame.
-    if (!WatchesFrames() || Screen.Empty() || SamePicture(Screen, shown_)) return;
-    if (length_.frames && frames_ == *length_.frames) throw RunLengthReached{};
-    ++frames_;
-    shown_ = Screen;
+    if (!WatchesFrames() || !frames_.IsNew(Screen)) return;
+    if (length_.frames && frames_.Count() == *length_.frames) throw RunLengthReached{};
+    frames_.Take(Screen);
     if (gif_) gif_->Show(Screen, now_);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Unit5.h"
+#include "cli/FrameCount.h"
 
 class GifRecording;
 
@@ -43,8 +44,7 @@ private:
     Length length_;
     GifRecording* gif_;
     int64_t now_ = 0;
-    int64_t frames_ = 0;
-    Bitmap shown_;  // the last frame, kept only when frames are counted or recorded
+    FrameCount frames_;  // kept only when frames are counted or recorded
     bool ticking_ = false;
     uint32_t interval_ = 0;
     int64_t nextTick_ = 0;

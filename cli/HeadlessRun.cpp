@@ -11,6 +11,7 @@
 #include "cli/ErrorText.h"
 #include "cli/HeadlessHost.h"
 #include "cli/RegisterList.h"
+#include "cli/StartValues.h"
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/ScreenCommands.h"
@@ -49,14 +50,6 @@ std::string Absolute(const std::string& path, const std::string& folder) {
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// What the module state holds when the window has just been created.
-void StartValues() {
-    ResetModuleState();
-    BackBuffer.FillColour = WhitePixel;
-    BackBuffer.SetSize(TelaWidth, TelaHeight);
-    Registers[9] = 16711935;
 }
 
 // Puts back what a run changes in the process: the working folder and the interpreter's hooks.
@@ -179,7 +172,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
         return BadUsage;
     }
-    StartValues();
+    WindowStartValues();
     Script.TakeText(ScriptTextFromFileBytes(bytes));
     const Ending ending = RunToEnd(host, options.script, err);
     if (ending == Ending::LengthReached && !options.frames && !options.milliseconds)

@@ -1,30 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that a build target needs, only those missing, through sudo when not root.
-# Usage: scripts/install-deps.sh build|test|bench|fuzz|package
+# Installs the Debian packages that a build target needs, only those missing, through sudo when not root;
+# for the page's tests and benchmark also the npm packages of web/tests, from its lock file.
+# Usage: scripts/install-deps.sh build|test|bench|fuzz|package|web
 set -euo pipefail
 
 want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libpng-dev libgif-dev)
-case "${1:-build}" in
+# The page: emscripten for the build; Chromium and node's packages drive it in the tests and the
+# benchmark. A node that is not Debian's (NodeSource's) brings its own npm, which Debian's would clash with.
+web=(emscripten python3)
+browser=(emscripten python3 chromium imagemagick)
+command -v npm > /dev/null || browser+=(npm)
+target=${1:-build}
+case "$target" in
   build) ;;
+  web) want=(cmake ninja-build "${web[@]}") ;;
   # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files.
   test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format
-               desktop-file-utils libxml2-utils shared-mime-info) ;;
-  bench) want+=(lua5.4 luajit yabasic libsdl2-dev) ;;
+               desktop-file-utils libxml2-utils shared-mime-info "${browser[@]}") ;;
+  bench) want+=(lua5.4 luajit yabasic libsdl2-dev "${browser[@]}") ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;
   # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs.
   package) want+=(dpkg-dev file) ;;
-  *) echo "usage: $0 build|test|bench|fuzz|package" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|bench|fuzz|package|web" >&2; exit 2 ;;
 esac
+
+# puppeteer-core as web/tests/package-lock.json pins it; it downloads no browser.
+npm_packages() {
+  local dir lock
+  dir=$(cd "$(dirname "$0")/../web/tests" && pwd)
+  lock=$dir/node_modules/.package-lock.json
+  [ -f "$lock" ] && [ "$lock" -nt "$dir/package-lock.json" ] && return 0
+  echo "Installing the npm packages of web/tests"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing missing Debian packages: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing Debian packages: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+case "$target" in test|bench) npm_packages ;; esac

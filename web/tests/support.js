@@ -1,0 +1,92 @@
+// What the page's tests share: the built page served from this machine, headless Chromium (Debian's,
+// no browser download), and a page opened and ready.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+
+const Types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+export const Root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+export const Site = process.env.KELVO_SITE || path.join(Root, 'build-web/site');
+
+// A static server for the site on a free port of 127.0.0.1.
+export async function serveSite(dir = Site) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir) || !fs.existsSync(file)) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // Root in a container has no user namespaces for the sandbox.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--window-size=900,700'],
+  });
+}
+
+// A page of the site, ready to use; what it logs as an error fails the test that reads `errors`.
+export async function openPage(browser, url, { fresh = true } = {}) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', e => page.errors.push(String(e)));
+  page.on('console', m => { if (m.type() === 'error') page.errors.push(m.text()); });
+  await page.setViewport({ width: 900, height: 600 });
+  await page.goto(url);
+  if (fresh) {
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+  }
+  await page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
+  return page;
+}
+
+export const idle = page => page.waitForFunction(() => !window.kelvo.busy(), { timeout: 30000 });
+
+// The script in the editor, then "run", until its lines are done.
+export async function runScript(page, script) {
+  await page.evaluate(text => window.kelvo.editor.replace(text), script);
+  await page.click('#Rodar');
+  await idle(page);
+}
+
+// A PNG's size and pixels (RGBA bytes), through ImageMagick.
+export function pngPicture(file) {
+  const [width, height] = execFileSync('identify', ['-format', '%w %h', file]).toString().split(' ').map(Number);
+  return { width, height, rgba: execFileSync('convert', [file, '-depth', '8', 'rgba:-'], { maxBuffer: 1 << 28 }) };
+}
+
+// What the page's screen shows.
+export async function shownPicture(page) {
+  const { width, height, rgba } = await page.evaluate(() => window.kelvo.screen.shown());
+  return { width, height, rgba: Buffer.from(rgba, 'base64') };
+}
+
+// Where two pictures differ, said in a line; empty when they are the same.
+export function difference(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return `${a.width}x${a.height} against ${b.width}x${b.height}`;
+  let count = 0, first = -1;
+  for (let i = 0; i < a.rgba.length; i += 4)
+    if (a.rgba.readUInt32BE(i) !== b.rgba.readUInt32BE(i)) {
+      if (first < 0) first = i / 4;
+      ++count;
+    }
+  if (!count) return '';
+  const at = i => `(${i % a.width}, ${Math.floor(i / a.width)})`;
+  const hex = (p, i) => p.rgba.readUInt32BE(i * 4).toString(16).padStart(8, '0');
+  return `${count} pixels differ, the first at ${at(first)}: ${hex(a, first)} against ${hex(b, first)}`;
+}
