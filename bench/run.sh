@@ -49,6 +49,7 @@ check() {  # the check's and the load's medians of one process, in ms
     out=$("$bin/kelvo_bench" check check.fnt)
     note check "$(awk -v s="${out% *}" 'BEGIN { printf "%.4f", s * 1000 }')"
     note check.load "$(awk -v s="${out#* }" 'BEGIN { printf "%.4f", s * 1000 }')"
+}
 # The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
 page() {  # key script register expected
     local out
