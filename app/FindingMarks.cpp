@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "app/Interrupt.h"
 #include "app/ScriptFile.h"
 #include "interpreter/ScriptLines.h"
 
@@ -44,6 +45,11 @@ QTextCharFormat FindingMarks::Underline() {
 }
 
 void FindingMarks::CheckNow() {
+    // A running script's time is its own: the check waits until the run is over.
+    if (ScriptRunning()) {
+        check_.start();
+        return;
+    }
     check_.stop();
     const QString raw = editor_.document()->toRawText();
     ScriptLines script;

@@ -49,6 +49,15 @@ TEST_F(FindingMarksTest, UnderlinesEachFindingAndTellsTheCursorLinesOne) {
     }
 }
 
+// A check that falls due while a script runs (here during its pause) waits for the run's end: the
+// script's time is its own.
+TEST_F(FindingMarksTest, WaitsForARunningScript) {
+    Run("Cls 255\npause " + QString::number(FindingMarks::PauseMs + 400) + "\nend");
+    EXPECT_EQ(Underlined(), QStringList{}) << "checked during the run";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Fonte->extraSelections().isEmpty(); }, 5000));
+    EXPECT_EQ(Underlined(), QStringList{"Cls"});
+}
+
 TEST_F(FindingMarksTest, ChecksOnceTypingPauses) {
     form->Fonte->setPlainText("goto end\n:end\n");
     form->Marks->CheckNow();
