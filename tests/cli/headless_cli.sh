@@ -83,8 +83,12 @@ set -m  # the program's own process group, where SIGINT is not ignored
 env -u DISPLAY "$kelvo" --headless --png spin.png spin.fnt >out.txt 2>err.txt &
 pid=$!
 set +m
-# Once the program catches SIGINT (bit 2 of SigCgt), it is past its start.
-catches_sigint() { (( 0x$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & 2 )); }
+# Once the program itself (not the shell that forks it, nor env) catches SIGINT (bit 2 of SigCgt), it
+# is past its start.
+catches_sigint() {
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$kelvo")" ] &&
+        (( 0x$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & 2 ))
+}
 for ((i = 0; i < 100; i++)); do catches_sigint && break; sleep 0.1; done
 catches_sigint || fail "SIGINT: the program does not catch it"
 kill -INT "$pid"
