@@ -1,5 +1,5 @@
 // The interpreter's line hook as the page uses it; the only place in the page that touches it.
-// The loop calls it every 1024 lines; it reads the clock and, once a slice is over, awaits the
+// The loop calls it every 16384 lines; it reads the clock and, once a slice is over, awaits the
 // page's next turn.
 #include "web/glue/Interrupt.h"
 
@@ -47,8 +47,10 @@ void ThrowIfStopAsked() {
     throw ScriptInterrupted{};
 }
 
-// Lines between two looks at the clock: a few microseconds of the common lines.
-constexpr int32_t PageHookLines = 1024;
+// Lines between two looks at the clock: some tens of microseconds of the common lines, or 64 lines
+// that draw. The clock is a call out to JavaScript, and every 1024 lines it took a sixth of a run
+// of keyed sprites.
+constexpr int32_t PageHookLines = 16384;
 
 class PageTurnHook : public LineHook {
 public:
