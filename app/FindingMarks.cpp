@@ -6,9 +6,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "app/EditorScript.h"
 #include "app/Interrupt.h"
 #include "app/ScriptFile.h"
-#include "interpreter/ScriptLines.h"
 
 namespace {
 // Pictures are opened relative to the working folder, as a run opens them.
@@ -23,8 +23,8 @@ std::vector<int> LineStarts(const QString& raw) {
 }
 }  // namespace
 
-FindingMarks::FindingMarks(QPlainTextEdit& editor, std::function<void(int, const QString&)> show)
-    : QObject(&editor), editor_(editor), show_(std::move(show)) {
+FindingMarks::FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show)
+    : QObject(&editor), editor_(editor), script_(script), show_(std::move(show)) {
     check_.setSingleShot(true);
     check_.setInterval(PauseMs);
     cursor_.setSingleShot(true);
@@ -51,11 +51,8 @@ void FindingMarks::CheckNow() {
         return;
     }
     check_.stop();
-    const QString raw = editor_.document()->toRawText();
-    ScriptLines script;
-    script.TakeText(InterpreterText(raw));
-    findings_ = CheckScript(script, PictureFileThere);
-    lineStarts_ = LineStarts(raw);
+    findings_ = CheckScript(script_.Lines(), PictureFileThere);
+    lineStarts_ = LineStarts(script_.Raw());
     QList<QTextEdit::ExtraSelection> marks;
     for (const Finding& f : findings_) {
         QTextCursor at(editor_.document());

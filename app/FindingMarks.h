@@ -10,12 +10,13 @@
 
 #include "interpreter/ScriptCheck.h"
 
+class EditorScript;
 class QPlainTextEdit;
 
 class FindingMarks : public QObject {
 public:
     // `show` receives the cursor's script line (0-based) and its finding, empty for none.
-    FindingMarks(QPlainTextEdit& editor, std::function<void(int, const QString&)> show);
+    FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show);
     // Checks the editor's text now, as the timer does once typing pauses.
     void CheckNow();
     const std::vector<Finding>& Findings() const { return findings_; }
@@ -26,6 +27,7 @@ public:
 private:
     void ShowCursorFinding();
     QPlainTextEdit& editor_;
+    EditorScript& script_;
     std::function<void(int, const QString&)> show_;
     QTimer check_, cursor_;
     std::vector<Finding> findings_;

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "app/EditorScript.h"
 #include "app/Interrupt.h"
 #include "app/ScriptFile.h"
 #include "interpreter/HoverText.h"
@@ -20,11 +21,12 @@ QString Swatch(uint32_t bgr) {
 }
 }  // namespace
 
-HoverTips::HoverTips(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {
+HoverTips::HoverTips(QPlainTextEdit& editor, EditorScript& script)
+    : QObject(&editor), editor_(editor), script_(script) {
     editor_.viewport()->installEventFilter(this);
 }
 
-QString HoverTips::TipAt(const QPoint& viewportPoint) const {
+QString HoverTips::TipAt(const QPoint& viewportPoint) {
     if (ScriptRunning()) return {};
     const QTextCursor cursor = editor_.cursorForPosition(viewportPoint);
     const QRect at = editor_.cursorRect(cursor);
@@ -32,9 +34,7 @@ QString HoverTips::TipAt(const QPoint& viewportPoint) const {
     // The nearest position between characters: the character under the mouse may be the one before.
     int column = cursor.positionInBlock();
     if (column > 0 && at.left() > viewportPoint.x()) --column;
-    ScriptLines script;
-    script.TakeText(InterpreterText(editor_.document()->toRawText()));
-    const HoverInfo info = HoverAt(InterpreterText(cursor.block().text()), column, script);
+    const HoverInfo info = HoverAt(InterpreterText(cursor.block().text()), column, script_.Lines());
     if (info.Text.empty()) return {};
     // Rich text, so that escaped characters show as themselves; non-breaking spaces keep the
     // tooltip, which would wrap rich text, on one line.

@@ -5,17 +5,19 @@
 #include <QObject>
 #include <QString>
 
+class EditorScript;
 class QPlainTextEdit;
 
 class HoverTips : public QObject {
 public:
-    explicit HoverTips(QPlainTextEdit& editor);
+    HoverTips(QPlainTextEdit& editor, EditorScript& script);
     // The tooltip for a point of the editor's viewport, as rich text; empty for none.
-    QString TipAt(const QPoint& viewportPoint) const;
+    QString TipAt(const QPoint& viewportPoint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QPlainTextEdit& editor_;
+    EditorScript& script_;
 };

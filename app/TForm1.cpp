@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/EditorScript.h"
 #include "app/ErrorBox.h"
 #include "app/FindingMarks.h"
 #include "app/HoverTips.h"
@@ -88,8 +89,10 @@ TForm1::TForm1() {
     setWindowIcon(KelvoIcon());
     BuildControls();
     new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
-    Hover = new HoverTips(*Fonte);
-    Marks = new FindingMarks(*Fonte, [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
+    editorScript_ = std::make_unique<EditorScript>(*Fonte);
+    Hover = new HoverTips(*Fonte, *editorScript_);
+    Marks = new FindingMarks(*Fonte, *editorScript_,
+                             [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
     ConnectHandlers();
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);

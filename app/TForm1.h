@@ -13,6 +13,7 @@
 #include "app/TelaWidget.h"
 
 class FindingMarks;
+class EditorScript;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
@@ -99,4 +100,5 @@ private:
     bool autosaved_ = false;            // "fonte.txt" holds the editor's text, written at a close
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<InterruptControl> interrupts_;
+    std::unique_ptr<EditorScript> editorScript_;  // the editor's text as lines, for the check and the hover texts
 };
