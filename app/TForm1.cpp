@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -21,11 +22,13 @@
 #include "app/Icon.h"
 #include "app/Interrupt.h"
 #include "app/KeyCodes.h"
+#include "app/OpenedFile.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
 #include "app/StatusLine.h"
 #include "events/Sections.h"
 #include "files/Paths.h"
+#include "files/UserData.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
@@ -78,9 +81,8 @@ QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& titl
 
 QString TForm1::ExecutableFolder;
 
-TForm1::TForm1() {
+TForm1::TForm1(const std::string& scriptFile) {
     setObjectName("Form1");
-    setWindowTitle("Kelvo  -  v1.4  -  scripting workbench");
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // moves on the half pixel past the screen's edge: see ForwardToScreen
     QFont font("MS Sans Serif");
@@ -94,6 +96,8 @@ TForm1::TForm1() {
     Marks = new FindingMarks(*Fonte, *editorScript_,
                              [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
     ConnectHandlers();
+    if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
+    ShowCaption();
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);
     resize(ClientWidth, ClientHeight);
@@ -164,8 +168,21 @@ void TForm1::FormCreate() {
     BackBuffer.FillColour = WhitePixel;
     BackBuffer.SetSize(TelaWidth, TelaHeight);
     Registers[9] = 16711935;
+    autosaveFolder_ = AutosaveFolder(ExeDir);
+    if (!opened_) ReadAutosave();
+    MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
+    for (Bitmap& slot : Shapes) slot.Clear();
+    Host = this;
+    Form1 = this;
+}
+
+// "fonte.txt" into the editor. Where it has moved to the user's folder and is not there yet, the
+// one beside the program, if any, is where the text was kept before.
+void TForm1::ReadAutosave() {
+    std::string from = AutosavePath();
+    if (autosaveFolder_ != ExeDir && !PathExists(from) && PathExists(ExeDir + "fonte.txt")) from = ExeDir + "fonte.txt";
     try {
-        Fonte->setPlainText(ReadScriptFile(AutosavePath()));
+        Fonte->setPlainText(ReadScriptFile(from));
     } catch (const std::exception& error) {
         Fonte->clear();
         // A "fonte.txt" that is there but could not be read (too large, not a plain file, not
@@ -176,10 +193,15 @@ void TForm1::FormCreate() {
                                    ". The file is kept: Kelvo will not write over it until you save over it yourself";
         }
     }
-    MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
-    for (Bitmap& slot : Shapes) slot.Clear();
-    Host = this;
-    Form1 = this;
+}
+
+void TForm1::OpenScriptFile() {
+    if (opened_) opened_->Open();
+}
+
+void TForm1::ShowCaption() {
+    const QString banner = opened_ ? opened_->Name() : QString("scripting workbench");
+    setWindowTitle("Kelvo  -  v1.4  -  " + banner);
 }
 
 void TForm1::FormDestroy() {
@@ -200,12 +222,15 @@ std::string TForm1::ExecutableFolderPath() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
 }
 
-std::string TForm1::AutosavePath() const { return ExeDir + "fonte.txt"; }
+std::string TForm1::AutosavePath() const { return autosaveFolder_ + "fonte.txt"; }
+
+std::string TForm1::KeepPath() const { return opened_ ? opened_->RecoveryCopy() : AutosavePath(); }
 
 void TForm1::SaveAutosave() {
     const QString text = Fonte->document()->toRawText();
-    if (!keepUnreadAutosave_) {
-        WriteScriptFile(AutosavePath(), text);
+    if (opened_ || !keepUnreadAutosave_) {
+        MakeFolders(KeepPath().substr(0, KeepPath().rfind('/') + 1));
+        WriteScriptFile(KeepPath(), text);
     } else if (!text.isEmpty()) {
         throw ScriptError("Cannot create file " + AutosavePath() +
                           ": it could not be read at startup and is kept; use \"save\" to keep the editor's text");
@@ -220,6 +245,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 // "fonte.txt" is written while the window is still open, so that a failure can be acted on: after
 // the first failure the window stays open and the text can be saved elsewhere; closing again quits.
 bool TForm1::MayClose() {
+    if (opened_) return autosaved_ = opened_->MayClose(ForceClose);
     if (autosaved_ || autosaveFailureTold_) return true;
     try {
         SaveAutosave();
@@ -269,6 +295,10 @@ void TForm1::BsaveClick() {
     if (name.isEmpty()) return;
     const std::string path = QFile::encodeName(name).toStdString();
     WriteScriptFile(path, Fonte->document()->toRawText());
+    if (opened_) {
+        opened_->SavedAs(path);
+        ShowCaption();
+    }
     // Saving over the unread "fonte.txt" on purpose is what lets the autosave replace it.
     if (keepUnreadAutosave_ && SameFile(path, AutosavePath())) keepUnreadAutosave_ = false;
 }
@@ -280,6 +310,8 @@ void TForm1::BloadClick() {
 
 void TForm1::OpenScript(const QString& name) {
     const QString text = ReadScriptFile(name);
+    // The file being left keeps its unsaved changes in its recovery copy.
+    if (opened_ && Fonte->document()->isModified()) Guarded([this] { SaveAutosave(); });
     // One step of the editor's undo, so that Ctrl+Z brings back the text that was replaced.
     QTextCursor cursor(Fonte->document());
     cursor.beginEditBlock();
@@ -287,6 +319,10 @@ void TForm1::OpenScript(const QString& name) {
     cursor.insertText(text);
     cursor.endEditBlock();
     Fonte->moveCursor(QTextCursor::Start);
+    if (opened_) {
+        opened_->SavedAs(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
+        ShowCaption();
+    }
 }
 
 void TForm1::SyncScript() {
@@ -306,7 +342,12 @@ void TForm1::RodarClick() {
     // while the text can still be saved elsewhere. The interpreter's copy, just brought up to date,
     // saves reading the editor a second time. An unread "fonte.txt" is kept (the user was told).
     try {
-        if (!keepUnreadAutosave_) WriteInterpreterText(AutosavePath(), Script.Text());
+        if (opened_) {
+            opened_->KeepRecovery(Script.Text());
+        } else if (!keepUnreadAutosave_) {
+            MakeFolders(autosaveFolder_);
+            WriteInterpreterText(AutosavePath(), Script.Text());
+        }
     } catch (const ScriptError& error) {
         if (ReportError(error) != BoxOutcome::Dismissed) return;
     }

@@ -14,13 +14,16 @@
 
 class FindingMarks;
 class EditorScript;
+class OpenedFile;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
 
 class TForm1 : public QWidget, public WindowHost {
 public:
-    TForm1();
+    // `scriptFile`: a script file that the window edits in place of "fonte.txt" (the bytes of its
+    // absolute path); it is read by OpenScriptFile once the window is up.
+    explicit TForm1(const std::string& scriptFile = {});
     ~TForm1() override;
 
     TelaWidget* Tela;
@@ -56,9 +59,15 @@ public:
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
     void OpenScript(const QString& name);
-    // Writes "fonte.txt" beside the executable; refuses to replace one that could not be read.
+    // Reads the script file that the window was opened on (or its newer recovery copy).
+    void OpenScriptFile();
+    // The script file that the window edits, or nullptr when it keeps its text in "fonte.txt".
+    const OpenedFile* Opened() const { return opened_.get(); }
+    // Writes the editor's text where it is kept between starts: "fonte.txt" (which it refuses to
+    // replace when that could not be read), or the recovery copy of the script file it edits.
     void SaveAutosave();
-    std::string AutosavePath() const;  // the bytes of its path
+    std::string AutosavePath() const;  // the bytes of the path of "fonte.txt"
+    std::string KeepPath() const;      // the file SaveAutosave writes
     // The folder that stands for the executable's folder; tests point it at a temporary folder.
     static QString ExecutableFolder;
     // Set when the program must end whatever happens (a signal): a failed autosave is not waited on.
@@ -90,6 +99,8 @@ private:
     template <class Event>
     void RunEvent(Event event);
     bool MayClose();
+    void ShowCaption();
+    void ReadAutosave();
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);
     static std::string ExecutableFolderPath();
@@ -100,5 +111,8 @@ private:
     bool autosaved_ = false;            // "fonte.txt" holds the editor's text, written at a close
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<InterruptControl> interrupts_;
-    std::unique_ptr<EditorScript> editorScript_;  // the editor's text as lines, for the check and the hover texts
+    std::unique_ptr<EditorScript> editorScript_;
+    std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
+    std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
+                                  // text as lines, for the check and the hover texts
 };

@@ -1,9 +1,10 @@
-// Starting the window: with no arguments exactly as it always starts; a script named on the command
-// line is loaded as "load" loads one, and its folder becomes the working folder for its pictures.
+// Starting the window: with no arguments exactly as it always starts; with a script named on the
+// command line, the window edits that file and its folder becomes the working folder.
 #include "app/WindowStart.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <iostream>
 #include <memory>
@@ -15,12 +16,13 @@
 #include "cli/ErrorText.h"
 
 namespace {
-// A script that cannot be read shows the error box, as "load" would, over the window.
-void OpenAtStart(TForm1& form, const QString& script) {
-    Guarded([&] {
-        form.OpenScript(script);
-        QDir::setCurrent(QFileInfo(script).absolutePath());
-    });
+// The window edits the script named on the command line; its folder becomes the working folder, so
+// that its pictures are found. A script that cannot be read shows the error box over the window.
+std::string OpenedAtStart(const std::string& script) {
+    if (script.empty()) return {};
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(script)));
+    QDir::setCurrent(file.absolutePath());
+    return QFile::encodeName(file.absoluteFilePath()).toStdString();
 }
 
 // Writes the recording once the window is closed; 1 when that failed.
@@ -41,11 +43,12 @@ int RunWindow(char* program, const Options& options) {
     static char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
     InstallCloseSignals();
-    TForm1 form;
-    std::unique_ptr<WindowRecorder> recorder;
+    // The recording's name is relative to the folder where Kelvo was started.
     const std::string record = options.record.empty()
                                    ? ""
                                    : QFileInfo(QString::fromStdString(options.record)).absoluteFilePath().toStdString();
+    TForm1 form(OpenedAtStart(options.script));
+    std::unique_ptr<WindowRecorder> recorder;
     try {
         if (!record.empty()) recorder = std::make_unique<WindowRecorder>(form, record);
     } catch (const std::exception& e) {
@@ -53,7 +56,7 @@ int RunWindow(char* program, const Options& options) {
         return 1;
     }
     form.show();
-    if (!options.script.empty()) OpenAtStart(form, QString::fromStdString(options.script));
+    Guarded([&] { form.OpenScriptFile(); });
     const int status = app.exec();
     if (recorder && FinishRecording(*recorder, options.record) != 0) return 1;
     return status;

@@ -66,3 +66,13 @@ void FormTest::ChooseInDialog(QAbstractButton* button, const char* dialogName, c
     });
     button->click();
 }
+
+ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
+    : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_) qputenv(name_, old_);
+    else qunsetenv(name_);
+}

@@ -18,6 +18,20 @@ void LoadScript(std::string_view script);
 // LoadScript, then what "run" does: label scan, NextLine 0, Running true, RunMain.
 void RunScript(std::string_view script);
 
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
 // A window on the offscreen platform whose "fonte.txt" lives in a temporary folder.
 class FormTest : public ::testing::Test {
 protected:

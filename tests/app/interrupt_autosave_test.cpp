@@ -61,9 +61,11 @@ TEST_F(Autosave, AFailedAutosaveIsReportedWhileTheTextCanBeSaved) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     CloseWindow();
-    TForm1::ExecutableFolder = dir.filePath("plain");  // no file can be made in a regular file
+    // No file can be made in a regular file: neither beside the program nor in the user's folder.
+    TForm1::ExecutableFolder = dir.filePath("plain");
+    ScopedEnv userData("XDG_DATA_HOME", dir.filePath("plain").toUtf8());
     OpenWindow();
-    const QString message = "Cannot create file " + dir.filePath("plain/fonte.txt") + ".";
+    const QString message = "Cannot create file " + dir.filePath("plain/kelvo/fonte.txt") + ".";
     {
         QuietErrorBox box;
         int32_t registerWhileShown = -1;
@@ -142,6 +144,9 @@ TEST_F(Autosave, FailedWritesLeaveTheOldFileWhole) {
         }
         ASSERT_TRUE(readOnly ? fs.MakeReadOnly() : fs.Fill());
         const QStringList before = QDir(folder).entryList(QDir::Files);
+        // A read-only program folder sends "fonte.txt" to the user's folder: there it fails too.
+        ScopedEnv userData("XDG_DATA_HOME", folder.toUtf8());
+        const QString autosave = readOnly ? folder + "/kelvo/fonte.txt" : path;
 
         try {
             WriteScriptFile(path, longText);
@@ -158,8 +163,8 @@ TEST_F(Autosave, FailedWritesLeaveTheOldFileWhole) {
         EXPECT_EQ(Registers[1], 20'000);
         CloseWindow();
         ASSERT_EQ(catcher.texts.size(), 2) << "at run and at close";
-        EXPECT_EQ(catcher.texts[0], "Cannot create file " + path + ".");
-        EXPECT_EQ(catcher.texts[1], "Cannot create file " + path + ".");
+        EXPECT_EQ(catcher.texts[0], "Cannot create file " + autosave + ".");
+        EXPECT_EQ(catcher.texts[1], "Cannot create file " + autosave + ".");
 
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -285,24 +285,8 @@ TEST_F(AutosaveFile, TheHundredThousandLinesRunAsAScript) {
 
 // Writing "fonte.txt" fails at close: the error box names the file, and an old file stays whole.
 TEST_F(AutosaveFile, UnwritableAutosaveReportsAndKeepsTheOldFile) {
-    // The folder of "fonte.txt" is a regular file: nothing can be created in it, even by root.
-    QFile plain(dir.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    CloseWindow();
-    TForm1::ExecutableFolder = dir.filePath("plain");
-    OpenWindow();
-    EXPECT_EQ(form->Fonte->toPlainText(), "");
-    form->Fonte->setPlainText("cls 255");
-    {
-        QuietErrorBox catcher;
-        CloseWindow();
-        ASSERT_EQ(catcher.texts.size(), 1);
-        EXPECT_EQ(catcher.texts[0], "Cannot create file " + dir.filePath("plain/fonte.txt") + ".");
-    }
-
     // An old "fonte.txt" and a write that fails part way: a file size limit stops even root.
-    TForm1::ExecutableFolder = dir.path();
+    CloseWindow();
     WriteAutosave("old script\r\nend\r\n");
     OpenWindow();
     ASSERT_EQ(form->Fonte->toPlainText(), "old script\nend\n");
@@ -325,7 +309,7 @@ TEST_F(AutosaveFile, UnwritableAutosaveReportsAndKeepsTheOldFile) {
     EXPECT_EQ(boxes[0], "Cannot create file " + dir.filePath("fonte.txt") + ".");
     EXPECT_EQ(ReadAutosave(), "old script\r\nend\r\n");
     // No half-written file is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fonte.txt", "plain"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fonte.txt"}));
     // The next start loads the old file.
     OpenWindow();
     EXPECT_EQ(form->Fonte->toPlainText(), "old script\nend\n");

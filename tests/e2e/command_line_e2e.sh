@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window started from the command line: "kelvo --record OUT.gif SCRIPT" opens the script from
 # another folder with its pictures found, shows exactly the picture that a headless run writes, and
-# at the close writes a GIF of what the screen showed and keeps the script in "fonte.txt".
+# at the close writes a GIF of what the screen showed. The window edits that file: "fonte.txt" is
+# left as it was, the caption names the file, and a close with changes asks to save them.
 # A script that cannot be read shows the error box over the window, as "load" does.
 # Usage: command_line_e2e.sh path/to/kelvo
 source "$(dirname "$0")/lib.sh"
@@ -24,10 +25,13 @@ e2e_start_kelvo "$1" $'] the script of an earlier session\r\n'
 e2e_press_run
 e2e_wait_for 30 screen_is_wanted || e2e_fail "the window does not end with the headless run's picture"
 e2e_log "ok: the script ran with its pictures; the screen is the headless PNG, pixel for pixel"
+[[ "$(e2e_caption)" == *hello.fnt ]] || e2e_fail "the caption does not name the script: $(e2e_caption)"
 e2e_close_window
 e2e_wait_exit 30
 
-cmp -s "$game/hello.fnt" "$E2E_APP/fonte.txt" || e2e_fail "fonte.txt does not hold the script that was opened"
+[ "$(cat "$E2E_APP/fonte.txt")" = $'] the script of an earlier session\r' ] ||
+    e2e_fail "fonte.txt was changed: $(od -c "$E2E_APP/fonte.txt")"
+cmp -s "$examples/hello.fnt" "$game/hello.fnt" || e2e_fail "the script file was changed"
 gif=$E2E_DIR/rec.gif
 [ -f "$gif" ] || e2e_fail "no recording: $(cat "$E2E_DIR/kelvo.log")"
 frames=$(identify "$gif" | wc -l)
@@ -49,6 +53,21 @@ e2e_wait_for 10 eval '! e2e_error_box_shown' || e2e_fail "the error box does not
 e2e_close_window
 e2e_wait_exit 30
 [ "$(cat "$E2E_APP/fonte.txt")" = $'cls 255\r' ] || e2e_fail "fonte.txt holds: $(od -c "$E2E_APP/fonte.txt")"
-e2e_log "ok: a script that is not there: error box, and the editor kept its script"
+e2e_log "ok: a script that is not there: error box, and fonte.txt kept its script"
+
+# Changes to the file: the close asks, and Enter (save) writes them into the file.
+E2E_ARGS=("$game/hello.fnt")
+e2e_start_kelvo "$1" $'cls 255\r\n'
+e2e_click 300 200
+e2e_key ctrl+End
+e2e_type ']typed'
+e2e_close_window
+e2e_wait_for 20 e2e_error_box_shown || e2e_fail "no question at a close with changes"
+question=$(xdotool search --all --onlyvisible --pid "$E2E_KELVO_PID" --name '^Kelvo$' | head -n 1)
+xdotool windowactivate --sync "$question" key Return
+e2e_wait_exit 30
+[ "$(tail -c 6 "$game/hello.fnt")" = ']typed' ] || e2e_fail "the change was not saved: $(tail -c 40 "$game/hello.fnt" | od -c)"
+[ "$(cat "$E2E_APP/fonte.txt")" = $'cls 255\r' ] || e2e_fail "fonte.txt was changed: $(od -c "$E2E_APP/fonte.txt")"
+e2e_log "ok: a close with changes asked, and saving put them into the file"
 
 e2e_pass "kelvo --record OUT.gif SCRIPT: script opened from its folder, $frames frames over $total hundredths recorded"

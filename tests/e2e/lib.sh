@@ -84,8 +84,8 @@ e2e_setup() {
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-e2e.XXXXXX") || e2e_fail "cannot make a temporary folder"
     trap e2e_cleanup EXIT
     trap 'e2e_fail "interrupted"' INT TERM
-    mkdir -m 700 "$E2E_DIR/runtime" "$E2E_DIR/config"
-    export XDG_RUNTIME_DIR="$E2E_DIR/runtime" XDG_CONFIG_HOME="$E2E_DIR/config"
+    mkdir -m 700 "$E2E_DIR/runtime" "$E2E_DIR/config" "$E2E_DIR/data"
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
     export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
     unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS
 
