@@ -37,8 +37,10 @@ protected:
             return true;
         case QEvent::Close:
             if (!IsTopLevelWidget(receiver) || !e->spontaneous()) break;
-            e->ignore();  // the program closes the main window itself once the box is gone
-            Finish(BoxOutcome::CloseProgram);
+            e->ignore();
+            // A close of the box itself is its OK, as on every desktop; the main window's close
+            // closes the program, which closes the main window itself once the box is gone.
+            Finish(InBox(receiver) ? BoxOutcome::Dismissed : BoxOutcome::CloseProgram);
             return true;
         case QEvent::WindowActivate:
             if (IsTopLevelWidget(receiver) && receiver != &box_) box_.activateWindow();
@@ -68,8 +70,8 @@ BoxOutcome PresentMessageBox(const QString& title, const QString& text) {
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setObjectName("ErrorBox");
-    // No close button of its own: Alt+F4 on the box is a request to close the program.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Its title bar's close button, Alt+F4 and Escape on the box all mean OK.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowModality(Qt::NonModal);
     BoxModality modality(box);
     QEventLoop loop;
@@ -109,8 +111,10 @@ BoxOutcome ShowErrorBox(const QString& message) {
 BoxOutcome ReportError(const std::exception& error) noexcept {
     BoxOutcome outcome = BoxOutcome::Dismissed;
     try {
+        InterruptControl* control = InterruptControl::Active();
+        if (control) control->ErrorShowing();
         outcome = ShowErrorBox(QString::fromUtf8(error.what()));
-        if (InterruptControl* control = InterruptControl::Active()) control->ErrorShown(outcome);
+        if (control) control->ErrorShown(outcome);
     } catch (...) {
         // Nothing may cross the event loop; a failure while reporting is dropped.
     }

@@ -20,9 +20,9 @@ struct ScriptInterrupted {};
 // True while the error box is shown: handler sections do not run then.
 bool ErrorBoxShown();
 
-// How the error box was closed: with OK (Enter, Escape); with Ctrl+C or Ctrl+Break, which stop
-// the script as the run button's stop does; or by a request to close the program (the main
-// window's close button, Alt+F4), so that a section that fails over and over cannot trap the user.
+// How the error box was closed: with OK (Enter, Escape, a close request on the box itself); with
+// Ctrl+C or Ctrl+Break, which stop the script as the run button's stop does; or by a request to
+// close the main window, so that a section that fails over and over cannot trap the user.
 enum class BoxOutcome { Dismissed, Interrupt, CloseProgram };
 
 // Runs an event handler; any exception that leaves it is shown in the error box (or, for an

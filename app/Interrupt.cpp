@@ -99,6 +99,12 @@ void InterruptControl::Interrupted() {
     if (std::exchange(closeAfter_, false)) CloseProgram();
 }
 
+// A box for a failing script: the status line says how to stop it, since a section may fail again
+// and again.
+void InterruptControl::ErrorShowing() {
+    if (failed_) form_.Status->ScriptBoxShown();
+}
+
 // After the box: the failing line is selected; Ctrl+C in the box also takes the window back to
 // the editor, as the run button's stop does; a close request closes the program. Input held
 // during the run that failed is handled now, in order.

@@ -31,6 +31,8 @@ public:
     static InterruptControl* Active();
     // The running script was abandoned (Guarded caught ScriptInterrupted): back to the editor.
     void Interrupted();
+    // The error box is about to show an error.
+    void ErrorShowing();
     // The error box was closed with `outcome`.
     void ErrorShown(BoxOutcome outcome);
     // The line hook: looks at the window's events when a poll period has passed since the last look.

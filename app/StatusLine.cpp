@@ -29,6 +29,8 @@ void StatusLine::ShowRunning() {
     Refresh();
 }
 
+void StatusLine::ScriptBoxShown() { setText(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script")); }
+
 void StatusLine::RunOver() {
     if (showing_ == Showing::Running) showing_ = Showing::Finding;
     Refresh();

@@ -15,6 +15,8 @@ public:
     // first "pause" or "buffer" or when the run gives control back: painting it sooner would
     // repaint the screen too, which during a run only those commands do.
     void ShowRunning();
+    // An error box that a running script raised is up: Ctrl+C in it stops the script.
+    void ScriptBoxShown();
     void RunOver();       // back to the editor
     void ScriptEdited();  // the error's text stays until the script's text changes
 

@@ -12,6 +12,7 @@
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
+#include "app/StatusLine.h"
 
 namespace {
 // Closes each real message box as soon as it shows, noting what it showed: the test of the box's
@@ -198,5 +199,34 @@ TEST_F(FailingHandler, TheBoxLetsCtrlCAndTheCloseButtonThrough) {
     QFile autosave(dir.filePath("fonte.txt"));
     ASSERT_TRUE(autosave.open(QIODevice::ReadOnly));
     EXPECT_EQ(autosave.readAll(), "timer on 20\r\nend\r\n@timer\r\ndiv #30 0\r\nend");
+}
+}  // namespace
+
+namespace {
+// A close request on the box itself (its title bar's close button, Alt+F4 on it) and Escape are
+// its OK: the program goes on, and the status line said meanwhile how to stop the script.
+TEST_F(FailingHandler, ClosingTheBoxItselfIsItsOk) {
+    const struct {
+        const char* how;
+        std::function<void(QMessageBox&)> close;
+    } cases[] = {
+        {"close request", [](QMessageBox& box) { QCoreApplication::postEvent(box.windowHandle(), new QCloseEvent); }},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QString statusWhileShown;
+        WhenTheBoxShows(form.get(), [&](QMessageBox& box) {
+            statusWhileShown = form->Status->text();
+            c.close(box);
+        });
+        Run("let #10 1\ndiv #10 0\nend");
+        EXPECT_TRUE(statusWhileShown.contains("Ctrl+C")) << statusWhileShown.toStdString();
+        EXPECT_FALSE(ErrorBoxShown());
+        EXPECT_TRUE(form->isVisible()) << "the program goes on";
+        EXPECT_EQ(form->Rodar->text(), "stop");
+        EXPECT_EQ(form->Status->text(), "line 2: Division by zero.");
+        form->Rodar->click();
+    }
 }
 }  // namespace
