@@ -29,6 +29,25 @@ export class Editor {
     if (edited) this.onEdit();
   }
 
+  // The whole text replaced as one step of the editor's undo: Ctrl+Z brings the old text back. The
+  // browser keeps its undo only for edits made through its editing commands, on a shown editor
+  // that has the focus; the focus goes back where it was.
+  replaceUndoably(text) {
+    const area = this.area, hidden = area.hidden, focused = document.activeElement;
+    area.hidden = false;
+    area.focus();
+    area.select();
+    const done = text ? document.execCommand('insertText', false, text) : document.execCommand('delete');
+    if (!done || area.value !== text) area.value = text;
+    area.setSelectionRange(0, 0);
+    area.scrollTop = 0;
+    if (focused !== area) area.blur();
+    if (focused && focused !== area && focused !== document.body) focused.focus();
+    area.hidden = hidden;
+    this.changed = true;
+    this.onEdit();
+  }
+
   hasFocus() { return document.activeElement === this.area && !this.area.hidden; }
 
   // While the script runs the screen shows; the window itself holds the keyboard.
