@@ -257,7 +257,7 @@ await openLinkedScript();
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen,
+  core, editor, screen, files,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,

@@ -30,8 +30,10 @@ export async function serveSite(dir = Site) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-export function launchBrowser() {
+// `options` go to puppeteer.launch (a profile folder, say).
+export function launchBrowser(options = {}) {
   return puppeteer.launch({
+    ...options,
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // Root in a container has no user namespaces for the sandbox.
