@@ -11,6 +11,9 @@ export class Editor {
       onEdit();
     });
     this.onEdit = onEdit;
+    this.replaced = null;  // the last replacement: { old, text }
+    this.undone = null;    // the replacement that Ctrl+Z took back
+    area.addEventListener('keydown', e => this.undoKey(e));
   }
 
   text() { return this.area.value; }
@@ -29,23 +32,27 @@ export class Editor {
     if (edited) this.onEdit();
   }
 
-  // The whole text replaced as one step of the editor's undo: Ctrl+Z brings the old text back. The
-  // browser keeps its undo only for edits made through its editing commands, on a shown editor
-  // that has the focus; the focus goes back where it was.
+  // The whole text replaced as one step of the editor's undo: Ctrl+Z brings the old text back and
+  // Ctrl+Y (or Ctrl+Shift+Z) the new one, while the editor holds the text that the step left. The
+  // browser's own undo would need the text typed in through its editing commands, which takes
+  // seconds for a few thousand lines.
   replaceUndoably(text) {
-    const area = this.area, hidden = area.hidden, focused = document.activeElement;
-    area.hidden = false;
-    area.focus();
-    area.select();
-    const done = text ? document.execCommand('insertText', false, text) : document.execCommand('delete');
-    if (!done || area.value !== text) area.value = text;
-    area.setSelectionRange(0, 0);
-    area.scrollTop = 0;
-    if (focused !== area) area.blur();
-    if (focused && focused !== area && focused !== document.body) focused.focus();
-    area.hidden = hidden;
-    this.changed = true;
-    this.onEdit();
+    const old = this.area.value;
+    this.replace(text);
+    this.replaced = { old, text };
+    this.undone = null;
+  }
+
+  // Ctrl+Z or Ctrl+Y on the step of the last replacement; other keys go to the browser.
+  undoKey(e) {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const key = e.key.toLowerCase();
+    const undo = key === 'z' && !e.shiftKey, redo = key === 'y' || (key === 'z' && e.shiftKey);
+    const step = undo ? this.replaced : redo ? this.undone : null;
+    if (!step || this.area.value !== (undo ? step.text : step.old)) return;
+    e.preventDefault();
+    this.replace(undo ? step.old : step.text);
+    [this.replaced, this.undone] = undo ? [null, step] : [step, null];
   }
 
   hasFocus() { return document.activeElement === this.area && !this.area.hidden; }

@@ -1,25 +1,15 @@
 // What the page keeps and what a link brings: a link's script leaves the address once opened, a
 // replaced script comes back by Ctrl+Z and after a reload, pictures outlast the page and travel in
 // links, and a damaged or oversized link changes nothing.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { Root, serveSite, launchBrowser, openPage, runScript } from './support.js';
+import { Root, testBench, openPage, runScript } from './support.js';
 
-let site, browser, work;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-  work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvo-keeping-'));
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-  fs.rmSync(work, { recursive: true, force: true });
-});
+const bench = testBench('keeping');
 
 const editorText = page => page.$eval('#Fonte', e => e.value);
 const message = page => page.$eval('#Message', e => e.textContent);
@@ -27,11 +17,11 @@ const ready = page => page.waitForFunction(() => window.kelvo?.ready, { timeout:
 const errorShown = page => page.$eval('#ErrorBox', e => !e.hidden);
 
 // A link as "share" makes it, for a script given here.
-const linkOf = script => `${site.url}#script=${zlib.deflateRawSync(Buffer.from(script)).toString('base64url')}`;
+const linkOf = script => `${bench.site.url}#script=${zlib.deflateRawSync(Buffer.from(script)).toString('base64url')}`;
 
 // A page whose stored script is `script`, as a user who typed it and closed the tab would have it.
 async function pageWith(script) {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(bench.browser, bench.site.url);
   await page.click('#Fonte');
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
@@ -48,10 +38,11 @@ async function visit(page, address) {
   await ready(page);
 }
 
-async function undo(page) {
+// Ctrl+Z, or Ctrl+Y, in the editor.
+async function undo(page, key = 'KeyZ') {
   await page.click('#Fonte');
   await page.keyboard.down('Control');
-  await page.keyboard.press('KeyZ');
+  await page.keyboard.press(key);
   await page.keyboard.up('Control');
 }
 
@@ -73,12 +64,12 @@ function bmp(w, h, pixel) {
 }
 
 test('an opened link leaves the address without a history entry, so a reload keeps the edits', async () => {
-  const page = await browser.newPage();
+  const page = await bench.browser.newPage();
   await page.evaluateOnNewDocument(() => { window.historyAtStart = history.length; });
   await page.goto(linkOf('cls 255\n'));
   await ready(page);
   assert.equal(await editorText(page), 'cls 255\n');
-  assert.equal(await page.evaluate(() => location.href), site.url);
+  assert.equal(await page.evaluate(() => location.href), bench.site.url);
   assert.equal(await page.evaluate(() => history.length - window.historyAtStart), 0, 'no new history entry');
   await page.click('#Fonte');
   await page.keyboard.press('End');
@@ -107,6 +98,10 @@ for (const { how, replace } of [
     assert.notEqual(replacement, mine);
     await undo(page);
     assert.equal(await editorText(page), mine, 'Ctrl+Z brings the script back');
+    await undo(page, 'KeyY');
+    assert.equal(await editorText(page), replacement, 'Ctrl+Y does the replacement again');
+    await undo(page);
+    assert.equal(await editorText(page), mine);
     await replace(page);
     await page.reload();
     await ready(page);
@@ -127,14 +122,14 @@ test('a damaged link says that it could not be read, and the editor and the stor
   const cases = {
     'cut short': good.slice(0, good.length - 20),
     'a changed character': good.replace(/#script=(.{8})./, (m, a) => `#script=${a}${m.endsWith('A') ? 'B' : 'A'}`),
-    'not base64': `${site.url}#script=%%%%`,
+    'not base64': `${bench.site.url}#script=%%%%`,
   };
   for (const [what, link] of Object.entries(cases)) {
     await visit(page, link);
     assert.match(await message(page), /could not be read/, what);
     assert.equal(await editorText(page), mine, what);
   }
-  await visit(page, site.url);
+  await visit(page, bench.site.url);
   assert.equal(await editorText(page), mine, 'the stored copy');
   await page.close();
 });
@@ -143,24 +138,24 @@ test('a link that inflates beyond the script limit is refused before it is unpac
   const mine = '] kept\n';
   const page = await pageWith(mine);
   // 17 MiB of one line: some 17 KB deflated.
-  const bomb = `${site.url}#script=${zlib.deflateRawSync(Buffer.alloc(17 << 20, 'a')).toString('base64url')}`;
+  const bomb = `${bench.site.url}#script=${zlib.deflateRawSync(Buffer.alloc(17 << 20, 'a')).toString('base64url')}`;
   await visit(page, bomb);
   assert.match(await message(page), /too large \(a script file may hold at most 16777216 bytes\)/);
   assert.equal(await editorText(page), mine);
-  await visit(page, site.url);
+  await visit(page, bench.site.url);
   assert.equal(await editorText(page), mine, 'the stored copy');
   await page.close();
 });
 
 test('pictures given to the page outlast a reload and travel in a link while it has room for them', async () => {
-  const small = path.join(work, 'given.bmp');
+  const small = path.join(bench.work, 'given.bmp');
   fs.copyFileSync(path.join(Root, 'examples/ball.bmp'), small);
   // Noise does not deflate: far more than a link holds.
-  const noisy = path.join(work, 'noisy.bmp');
+  const noisy = path.join(bench.work, 'noisy.bmp');
   fs.writeFileSync(noisy, bmp(64, 64, () => Math.floor(Math.random() * 0x1000000)));
   const script = 'shape 1 "given"\nshp 1 0 0\nfig "noisy" 0 0 1\nend\n';
 
-  const page = await openPage(browser, site.url);
+  const page = await openPage(bench.browser, bench.site.url);
   await (await page.$('#PictureFiles')).uploadFile(small, noisy);
   await page.waitForFunction(() => /noisy\.bmp/.test(document.getElementById('Message').textContent));
   await page.reload();
@@ -176,7 +171,7 @@ test('pictures given to the page outlast a reload and travel in a link while it 
   await page.close();
 
   // Another browser's storage: only the link brings the picture.
-  const elsewhere = await browser.createBrowserContext();
+  const elsewhere = await bench.browser.createBrowserContext();
   const other = await elsewhere.newPage();
   await other.goto(link);
   await ready(other);

@@ -1,13 +1,13 @@
 // Hostile input in the page: a script at the desktop's size limit runs and one byte more is refused
 // as the desktop refuses it, a NUL byte cuts nothing, a picture too large to keep is named, and a
 // browser that keeps no site data still gets a working page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { Root, serveSite, launchBrowser, openPage, idle, runScript, pngPicture, shownPicture, difference } from './support.js';
+import { Root, testBench, launchBrowser, openPage, idle, runScript, pngPicture, shownPicture, difference } from './support.js';
 
 const Kelvo = process.env.KELVO_BIN || path.join(Root, 'build/kelvo');
 // The desktop's MaxScriptFileBytes.
@@ -17,17 +17,7 @@ const TooLarge = `a script file may hold at most ${Limit} bytes.`;
 // The largest picture file that the core reads: 4 bytes a pixel of its largest picture, and headers.
 const PictureLimit = 16 * 1024 * 1024 * 4 + 65536;
 
-let site, browser, work;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-  work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvo-limits-'));
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-  fs.rmSync(work, { recursive: true, force: true });
-});
+const bench = testBench('limits');
 
 const register = (page, i) => page.evaluate(n => window.kelvo.core.register(n), i);
 const boxText = page => page.$eval('#ErrorBox', e => (e.hidden ? '' : document.getElementById('ErrorMessage').textContent));
@@ -51,7 +41,7 @@ function putScriptOfFileSize(page, bytes, value) {
 }
 
 test('a script at the size limit runs and saves; one byte more is refused with the desktop\'s message, the editor keeping it', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(bench.browser, bench.site.url);
   await page.evaluate(() => {
     window.saved = [];
     const make = URL.createObjectURL;
@@ -82,7 +72,7 @@ test('a script at the size limit runs and saves; one byte more is refused with t
   await closeBox(page);
   assert.equal((await page.evaluate(() => window.saved)).length, 1, 'nothing more was saved');
 
-  const big = path.join(work, 'big.fnt');
+  const big = path.join(bench.work, 'big.fnt');
   fs.writeFileSync(big, '');
   fs.truncateSync(big, Limit + 1);
   const [input] = await Promise.all([page.waitForFileChooser(), page.click('#Bload')]);
@@ -95,20 +85,20 @@ test('a script at the size limit runs and saves; one byte more is refused with t
 });
 
 test('a NUL byte cuts nothing: the page keeps what the desktop keeps, from a file and from a link', async () => {
-  const file = path.join(work, 'nul.fnt');
+  const file = path.join(bench.work, 'nul.fnt');
   fs.writeFileSync(file, Buffer.from('cls 255\r\nlet #1 5\0 after a NUL\r\n\0\r\ncls 16711680\r\nend\r\n', 'latin1'));
-  const png = path.join(work, 'nul.png');
+  const png = path.join(bench.work, 'nul.png');
   execFileSync(Kelvo, ['--headless', '--png', png, '--frames', '1', file]);
   const desktop = pngPicture(png);
 
-  const page = await openPage(browser, site.url);
+  const page = await openPage(bench.browser, bench.site.url);
   const [input] = await Promise.all([page.waitForFileChooser(), page.click('#Bload')]);
   await input.accept([file]);
   await page.waitForFunction(() => document.getElementById('Fonte').value.startsWith('cls 255'));
   await page.click('#Bshare');
   await page.waitForFunction(() => location.hash.startsWith('#script='));
   const link = await page.evaluate(() => location.href);
-  const other = await openPage(browser, site.url);
+  const other = await openPage(bench.browser, bench.site.url);
   await other.goto(link);
   await other.waitForFunction(() => window.kelvo?.ready);
 
@@ -123,11 +113,11 @@ test('a NUL byte cuts nothing: the page keeps what the desktop keeps, from a fil
 });
 
 test('a picture too large to keep is named, and the others given with it are taken', async () => {
-  const page = await openPage(browser, site.url);
-  const huge = path.join(work, 'huge.bmp');
+  const page = await openPage(bench.browser, bench.site.url);
+  const huge = path.join(bench.work, 'huge.bmp');
   fs.writeFileSync(huge, '');
   fs.truncateSync(huge, PictureLimit + 1);
-  const small = path.join(work, 'small.bmp');
+  const small = path.join(bench.work, 'small.bmp');
   fs.copyFileSync(path.join(Root, 'examples/ball.bmp'), small);
   await (await page.$('#PictureFiles')).uploadFile(huge, small);
   await page.waitForFunction(() => /huge\.bmp/.test(document.getElementById('Message').textContent), { timeout: 60000 });
@@ -151,7 +141,7 @@ test('where the browser keeps no site data, the page says the script will not be
     const page = await blocked.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(String(e)));
-    await page.goto(site.url);
+    await page.goto(bench.site.url);
     await page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
     assert.equal(await page.evaluate(() => { try { return typeof localStorage; } catch (e) { return e.name; } }), 'SecurityError',
       'the profile does block the storage');
