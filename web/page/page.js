@@ -8,7 +8,7 @@ import { virtualKey, isInterruptKey } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
 import { PageTimer } from './timer.js';
-import { Storage } from './storage.js';
+import { BrowserStore } from './storage.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -34,7 +34,7 @@ const core = await loadCore({
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
 });
-const storage = await Storage.open();
+const storage = await BrowserStore.open();
 const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say });
 const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';
 
@@ -252,8 +252,8 @@ offerBefore();
 const kept = storage.script();
 if (kept !== null) editor.replace(kept, false);
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
-if (!storage.kept) say(NotKept);
 await openLinkedScript();
+if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {

@@ -30,9 +30,9 @@ async function openDatabase() {
   }
 }
 
-export class Storage {
+export class BrowserStore {
   static async open() {
-    const s = new Storage();
+    const s = new BrowserStore();
     s.local = localStore();
     s.db = s.local ? await openDatabase() : null;
     return s;
@@ -63,12 +63,16 @@ export class Storage {
     this.local.setItem(key, text);
   }
 
-  // [name, bytes] for every picture kept.
+  // [name, bytes] for every picture kept; none when they cannot be read.
   async pictures() {
     if (!this.db) return [];
-    const store = this.db.transaction(Pictures).objectStore(Pictures);
-    const [names, contents] = await Promise.all([asPromise(store.getAllKeys()), asPromise(store.getAll())]);
-    return names.map((name, i) => [name, contents[i]]);
+    try {
+      const store = this.db.transaction(Pictures).objectStore(Pictures);
+      const [names, contents] = await Promise.all([asPromise(store.getAllKeys()), asPromise(store.getAll())]);
+      return names.map((name, i) => [name, contents[i]]);
+    } catch {
+      return [];
+    }
   }
 
   // Resolves once the picture is on the disk; rejects with the browser's reason.
