@@ -9,6 +9,19 @@
 
 #include "Unit5.h"
 
+std::string ScriptSizeLimitText() {
+    return "a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes";
+}
+
+std::string TooLargeScriptMessage(const std::string& path, bool writing) {
+    return (writing ? "Cannot create file " : "Cannot open file ") + path + ": " + ScriptSizeLimitText();
+}
+
+bool FitsScriptFile(std::string_view text) {
+    const auto breaks = static_cast<int64_t>(std::count(text.begin(), text.end(), '\n'));
+    return static_cast<int64_t>(text.size()) + breaks <= MaxScriptFileBytes;
+}
+
 std::string ScriptTextFromFileBytes(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
@@ -63,7 +76,6 @@ std::string ReadScriptFileBytes(const std::string& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     std::string bytes;
     if (file.get() < 0 || !ReadUpTo(file.get(), bytes, MaxScriptFileBytes + 1)) throw ScriptError(cannot);
-    if (static_cast<int64_t>(bytes.size()) > MaxScriptFileBytes)
-        throw ScriptError(cannot + ": a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes");
+    if (static_cast<int64_t>(bytes.size()) > MaxScriptFileBytes) throw ScriptError(TooLargeScriptMessage(path, false));
     return bytes;
 }

@@ -10,6 +10,14 @@
 // instead of filling the memory.
 constexpr int64_t MaxScriptFileBytes = 16 * 1024 * 1024;
 
+// The end of the message that refuses a script larger than MaxScriptFileBytes: "a script file may
+// hold at most 16777216 bytes".
+std::string ScriptSizeLimitText();
+// The whole message for the file `path`: "Cannot open file PATH: ...", "Cannot create file" when writing.
+std::string TooLargeScriptMessage(const std::string& path, bool writing);
+// Whether the interpreter's text, written with CR LF, makes a script file within MaxScriptFileBytes.
+bool FitsScriptFile(std::string_view text);
+
 // File bytes to the interpreter's text: CR LF, LF and CR alone each become one '\n'; every other
 // byte stays as it is (Windows-1252, one byte a character).
 std::string ScriptTextFromFileBytes(std::string_view bytes);

@@ -15,8 +15,6 @@
 #include "graphics/BmpRows.h"
 
 namespace {
-// A picture within the size limit takes at most 4 bytes a pixel plus its headers.
-constexpr int64_t MaxBmpFileBytes = MaxBitmapPixels * 4 + 65536;
 // Enough for the longest header and the masks behind it.
 constexpr std::size_t HeaderPrefixBytes = 4096;
 

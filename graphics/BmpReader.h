@@ -6,6 +6,10 @@
 
 #include "graphics/Bitmap.h"
 
+// A picture within the size limit takes at most 4 bytes a pixel plus its headers: a larger file is
+// refused before it is read.
+constexpr int64_t MaxBmpFileBytes = MaxBitmapPixels * 4 + 65536;
+
 // Loads the file into `into`. A file of length zero empties it. On any failure throws ScriptError
 // ("Cannot open file %s", "Stream read error", "Bitmap image is not valid", or the size limit) and
 // leaves `into` as it was.

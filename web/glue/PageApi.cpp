@@ -11,10 +11,13 @@
 #include "cli/ErrorText.h"
 #include "cli/StartValues.h"
 #include "events/Sections.h"
+#include "files/ScriptBytes.h"
+#include "graphics/BmpReader.h"
 #include "interpreter/Runner.h"
 #include "web/glue/EditorText.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
+#include "web/glue/ScriptPictures.h"
 
 namespace {
 // How a call that ran script lines ended; the page's script knows the same numbers.
@@ -51,8 +54,13 @@ int RunGuarded(Lines lines) {
     return outcome;
 }
 
-const char* Handed(std::string s) {
+// Strings go both ways as bytes with a length, in memory that the page allocated on the heap: a
+// script may be megabytes long and may hold NUL bytes.
+std::string_view Given(const char* bytes, int size) { return {bytes, static_cast<std::size_t>(size)}; }
+
+const char* Handed(std::string s, int* size) {
     scratch = std::move(s);
+    *size = static_cast<int>(scratch.size());
     return scratch.c_str();
 }
 }  // namespace
@@ -66,7 +74,14 @@ EMSCRIPTEN_KEEPALIVE void KelvoStart(const char* folder) {
     [[maybe_unused]] const int ignored = ::chdir(folder);
 }
 
-EMSCRIPTEN_KEEPALIVE void KelvoSetScript(const char* utf8) { Script.TakeText(InterpreterTextFromEditor(utf8)); }
+// The editor's text becomes the script, unless its file would be larger than a script file may be
+// (0, and the script stays as it was).
+EMSCRIPTEN_KEEPALIVE int KelvoSetScript(const char* utf8, int size) {
+    std::string text = InterpreterTextFromEditor(Given(utf8, size));
+    if (!FitsScriptFile(text)) return 0;
+    Script.TakeText(std::move(text));
+    return 1;
+}
 
 EMSCRIPTEN_KEEPALIVE int KelvoLineCount() { return Script.Count(); }
 
@@ -115,14 +130,35 @@ EMSCRIPTEN_KEEPALIVE int KelvoRegister(int i) { return i >= 1 && i <= RegisterCo
 
 EMSCRIPTEN_KEEPALIVE void KelvoLimitFrames(double frames) { ThePage.LimitFrames(static_cast<int64_t>(frames)); }
 
-// The bytes of a script file for the editor's text; their length in *size.
-EMSCRIPTEN_KEEPALIVE const char* KelvoFileBytes(const char* utf8, int* size) {
-    const char* bytes = Handed(FileBytesFromEditor(utf8));
-    *size = static_cast<int>(scratch.size());
-    return bytes;
+// The bytes of a script file for the editor's text; their length in *outSize.
+EMSCRIPTEN_KEEPALIVE const char* KelvoFileBytes(const char* utf8, int size, int* outSize) {
+    return Handed(FileBytesFromEditor(Given(utf8, size)), outSize);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* KelvoEditorText(const char* bytes, int size) {
-    return Handed(EditorTextFromFileBytes(std::string_view(bytes, static_cast<std::size_t>(size))));
+EMSCRIPTEN_KEEPALIVE const char* KelvoEditorText(const char* bytes, int size, int* outSize) {
+    return Handed(EditorTextFromFileBytes(Given(bytes, size)), outSize);
+}
+
+// The pictures that "share" carries: their names, one a line.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureNames(const char* utf8, int size, int* outSize) {
+    std::string lines;
+    for (const std::string& name : PicturesNamedIn(Given(utf8, size))) lines += name + '\n';
+    return Handed(std::move(lines), outSize);
+}
+
+// The limits that the page holds as the desktop does, and their messages.
+EMSCRIPTEN_KEEPALIVE double KelvoScriptLimit() { return static_cast<double>(MaxScriptFileBytes); }
+
+EMSCRIPTEN_KEEPALIVE double KelvoPictureLimit() { return static_cast<double>(MaxBmpFileBytes); }
+
+EMSCRIPTEN_KEEPALIVE const char* KelvoScriptLimitText() {
+    scratch = ScriptSizeLimitText();
+    return scratch.c_str();
+}
+
+// The error box's text that refuses a script file `name` as too large, on "load" or on "save".
+EMSCRIPTEN_KEEPALIVE const char* KelvoTooLargeText(const char* name, int writing) {
+    scratch = ErrorText(TooLargeScriptMessage(name, writing != 0));
+    return scratch.c_str();
 }
 }

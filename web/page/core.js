@@ -9,8 +9,32 @@ export async function loadCore(page) {
   const m = await KelvoModule({ kelvoPage: page });
   const run = (name, types = [], args = []) => m.ccall(name, 'number', types, args, { async: true });
   m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
+  // Text goes to the core through the heap, with its length: the stack holds a few kilobytes, and
+  // a NUL byte does not end a script.
+  const given = (bytes, call) => {
+    const ptr = m._malloc(bytes.length || 1);
+    try {
+      m.HEAPU8.set(bytes, ptr);
+      return call(ptr, bytes.length);
+    } finally {
+      m._free(ptr);
+    }
+  };
+  const utf8 = text => new TextEncoder().encode(text);
+  // The bytes that a call hands back, their length written to the place it was given.
+  const handed = call => {
+    const size = m._malloc(4);
+    try {
+      const ptr = call(size);
+      return m.HEAPU8.slice(ptr, ptr + m.HEAP32[size >> 2]);
+    } finally {
+      m._free(size);
+    }
+  };
+  const textOf = bytes => new TextDecoder().decode(bytes);
   return {
-    setScript: text => m.ccall('KelvoSetScript', null, ['string'], [text]),
+    // False, and the script as it was, when the text would make a script file over the limit.
+    setScript: text => given(utf8(text), (p, n) => m._KelvoSetScript(p, n)) !== 0,
     lineCount: () => m._KelvoLineCount(),
     run: () => run('KelvoRun'),
     mouseDown: (held, x, y) => run('KelvoMouseDown', ['number', 'number', 'number'], [held, x, y]),
@@ -25,20 +49,17 @@ export async function loadCore(page) {
     register: i => m._KelvoRegister(i),
     limitFrames: n => m._KelvoLimitFrames(n),
     // Editor text to the bytes of a script file (Windows-1252, CR LF).
-    fileBytes(text) {
-      const size = m._malloc(4);
-      const ptr = m.ccall('KelvoFileBytes', 'number', ['string', 'number'], [text, size]);
-      const bytes = m.HEAPU8.slice(ptr, ptr + m.HEAP32[size >> 2]);
-      m._free(size);
-      return bytes;
-    },
-    editorText(bytes) {
-      const ptr = m._malloc(bytes.length || 1);
-      m.HEAPU8.set(bytes, ptr);
-      const text = m.UTF8ToString(m._KelvoEditorText(ptr, bytes.length));
-      m._free(ptr);
-      return text;
-    },
+    fileBytes: text => given(utf8(text), (p, n) => handed(size => m._KelvoFileBytes(p, n, size))),
+    editorText: bytes => textOf(given(bytes, (p, n) => handed(size => m._KelvoEditorText(p, n, size)))),
+    // The picture files that the script names, as the working folder would hold them.
+    pictureNames: text =>
+      textOf(given(utf8(text), (p, n) => handed(size => m._KelvoPictureNames(p, n, size)))).split('\n').filter(Boolean),
+    scriptLimit: m._KelvoScriptLimit(),
+    pictureLimit: m._KelvoPictureLimit(),
+    scriptLimitText: m.UTF8ToString(m._KelvoScriptLimitText()),
+    // The error box's text that refuses a script file as too large to open, or to write.
+    tooLargeText: (name, writing) =>
+      m.UTF8ToString(given(utf8(`${name}\0`), p => m._KelvoTooLargeText(p, writing ? 1 : 0))),
     fs: m.FS,
   };
 }

@@ -11,6 +11,9 @@ export class Editor {
       onEdit();
     });
     this.onEdit = onEdit;
+    this.replaced = null;  // the last replacement: { old, text }
+    this.undone = null;    // the replacement that Ctrl+Z took back
+    area.addEventListener('keydown', e => this.undoKey(e));
   }
 
   text() { return this.area.value; }
@@ -27,6 +30,29 @@ export class Editor {
     this.area.scrollTop = 0;
     this.changed = true;
     if (edited) this.onEdit();
+  }
+
+  // The whole text replaced as one step of the editor's undo: Ctrl+Z brings the old text back and
+  // Ctrl+Y (or Ctrl+Shift+Z) the new one, while the editor holds the text that the step left. The
+  // browser's own undo would need the text typed in through its editing commands, which takes
+  // seconds for a few thousand lines.
+  replaceUndoably(text) {
+    const old = this.area.value;
+    this.replace(text);
+    this.replaced = { old, text };
+    this.undone = null;
+  }
+
+  // Ctrl+Z or Ctrl+Y on the step of the last replacement; other keys go to the browser.
+  undoKey(e) {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const key = e.key.toLowerCase();
+    const undo = key === 'z' && !e.shiftKey, redo = key === 'y' || (key === 'z' && e.shiftKey);
+    const step = undo ? this.replaced : redo ? this.undone : null;
+    if (!step || this.area.value !== (undo ? step.text : step.old)) return;
+    e.preventDefault();
+    this.replace(undo ? step.old : step.text);
+    [this.replaced, this.undone] = undo ? [null, step] : [step, null];
   }
 
   hasFocus() { return document.activeElement === this.area && !this.area.hidden; }

@@ -1,17 +1,24 @@
-// Script files and pictures: "save" downloads a .fnt, "load" opens one, pictures picked or dropped
-// go into the working folder, and the examples built into the page open from a list.
+// Script files and pictures: "save" downloads a .fnt, "load" opens one, pictures picked, dropped or
+// brought by a link go into the working folder and are kept by the browser, and the examples built
+// into the page open from a list. Scripts and pictures larger than the desktop reads are refused.
 import { WorkFolder } from './core.js';
 
 export class Files {
-  constructor(core, editor, say) {
+  // `page` is { replace(text), refuse(text), say(text) }: a new script for the editor, a file
+  // refused in the error box, a word in the page's bar.
+  constructor(core, editor, storage, page) {
     this.core = core;
     this.editor = editor;
-    this.say = say;
+    this.storage = storage;
+    this.page = page;
     this.name = 'script.fnt';  // the name last loaded or saved
+    this.given = new Map();  // the pictures given to the page: name to bytes
   }
 
   save() {
-    const url = URL.createObjectURL(new Blob([this.core.fileBytes(this.editor.text())], { type: 'application/octet-stream' }));
+    const bytes = this.core.fileBytes(this.editor.text());
+    if (bytes.length > this.core.scriptLimit) return this.page.refuse(this.core.tooLargeText(this.name, true));
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
     a.href = url;
     a.download = this.name;
@@ -22,31 +29,68 @@ export class Files {
   }
 
   async open(file) {
-    this.editor.replace(this.core.editorText(new Uint8Array(await file.arrayBuffer())));
+    if (file.size > this.core.scriptLimit) return this.page.refuse(this.core.tooLargeText(file.name, false));
+    this.page.replace(this.core.editorText(new Uint8Array(await file.arrayBuffer())));
     this.name = file.name;
   }
 
-  // .bmp files go into the working folder (a later one of the same name replaces it); a .fnt
-  // among them opens in the editor.
+  // .bmp files go into the working folder (a later one of the same name replaces it) and into the
+  // browser's storage; a .fnt among them opens in the editor.
   async take(files) {
-    const pictures = [];
+    const pictures = [], tooLarge = [];
     for (const file of files) {
-      if (/\.fnt$/i.test(file.name)) {
-        await this.open(file);
-      } else if (/\.bmp$/i.test(file.name)) {
-        this.core.fs.writeFile(`${WorkFolder}/${file.name}`, new Uint8Array(await file.arrayBuffer()));
-        pictures.push(file.name);
+      if (/\.fnt$/i.test(file.name)) await this.open(file);
+      else if (/\.bmp$/i.test(file.name) && file.size > this.core.pictureLimit) tooLarge.push(file.name);
+      else if (/\.bmp$/i.test(file.name)) pictures.push([file.name, new Uint8Array(await file.arrayBuffer())]);
+    }
+    if (pictures.length) {
+      const lost = await this.putPictures(pictures);
+      this.page.say(`in the working folder: ${pictures.map(p => p[0]).join(', ')}${lost}`);
+    }
+    // Read, it could fill the page's memory; no run could load it anyway.
+    if (tooLarge.length)
+      this.page.say(`Too large to keep (a picture holds at most ${this.core.pictureLimit} bytes), not taken: ${tooLarge.join(', ')}`);
+  }
+
+  // Pictures ([name, bytes]) into the working folder and the browser's storage. A picture that the
+  // browser cannot keep lasts for this page only: the words that say so, or ''.
+  async putPictures(pictures) {
+    const lost = [];
+    for (const [name, bytes] of pictures) {
+      this.write(name, bytes);
+      try {
+        await this.storage.keepPicture(name, bytes);
+      } catch (e) {
+        lost.push(`${name} (${e?.name || e})`);
       }
     }
-    if (pictures.length) this.say(`in the working folder: ${pictures.join(', ')}`);
+    return lost.length ? `; not kept by this browser, so gone when the page closes: ${lost.join(', ')}` : '';
+  }
+
+  write(name, bytes) {
+    const path = `${WorkFolder}/${name}`;
+    this.core.fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    this.core.fs.writeFile(path, bytes);
+    this.given.set(name, bytes);
+  }
+
+  // The pictures that the browser kept, back in the working folder.
+  async restore() {
+    for (const [name, bytes] of await this.storage.pictures()) this.write(name, bytes);
+  }
+
+  // [name, bytes] of the pictures given to the page that the script names, in the script's order.
+  namedPictures(script) {
+    return this.core.pictureNames(script).filter(n => this.given.has(n)).map(n => [n, this.given.get(n)]);
   }
 
   examples() {
     return this.core.fs.readdir(WorkFolder).filter(n => n.endsWith('.fnt')).sort();
   }
 
-  openExample(name) {
-    this.editor.replace(this.core.editorText(this.core.fs.readFile(`${WorkFolder}/${name}`)));
+  // `replace` is the page's replacement unless the example is the first script of a new page.
+  openExample(name, replace = this.page.replace) {
+    replace(this.core.editorText(this.core.fs.readFile(`${WorkFolder}/${name}`)));
     this.name = name;
   }
 }

@@ -8,16 +8,20 @@ import { virtualKey, isInterruptKey } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
 import { PageTimer } from './timer.js';
+import { BrowserStore } from './storage.js';
 
 const $ = id => document.getElementById(id);
-const AutosaveKey = 'kelvo.fonte';
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
 // takes the window back to the editor after the run, instead of interrupting it.
 const DoubleClickMs = 400;
 const RunningText = 'running: stop or Ctrl+C interrupts';
 
 const rodar = $('Rodar'), status = $('StatusLine'), errorBox = $('ErrorBox');
-const editor = new Editor($('Fonte'), () => { autosave(); status.textContent = ''; });
+const editor = new Editor($('Fonte'), () => {
+  autosave();
+  status.textContent = '';
+  forgetLink();
+});
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, framesDone = false;
@@ -30,19 +34,50 @@ const core = await loadCore({
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
 });
-const files = new Files(core, editor, say);
+const storage = await BrowserStore.open();
+const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say });
+const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';
 
 function autosave() {
+  if (!storage.kept) return;
   try {
-    localStorage.setItem(AutosaveKey, editor.text());
+    storage.keepScript(editor.text());
   } catch (e) {
     say(`The script could not be kept in this browser (${e.name}): use "save".`);
   }
 }
 
+// The address keeps a link only while the editor holds its script: a reload brings the last edits.
+function forgetLink() {
+  if (location.hash.startsWith('#script=')) history.replaceState(null, '', location.pathname + location.search);
+}
+
+// An example, a link or a loaded file replaces the script as one step of the editor's undo; the
+// script it replaced stays in storage, offered in the example list, for after a reload.
+const BeforeOption = 'the script before the replacement';
+function replaceScript(text) {
+  const old = editor.text();
+  if (old !== text && old.trim() !== '') {
+    try {
+      storage.keepBefore(old);
+    } catch { /* the undo still holds it */ }
+    offerBefore();
+  }
+  editor.replaceUndoably(text);
+}
+
+// The editor's text to the core; false, with the error box, when it is too large for a script.
+function takeScript() {
+  if (!editor.changed) return true;
+  if (core.setScript(editor.take())) return true;
+  editor.changed = true;
+  showBox(core.tooLargeText(files.name, false));
+  return false;
+}
+
 // Runs script lines through `call`, then acts on how they ended as the window does.
 async function runLines(call) {
-  if (editor.changed) core.setScript(editor.take());
+  if (!takeScript()) return;
   busy = true;
   runStartedAt = performance.now();
   let outcome;
@@ -63,6 +98,10 @@ async function runLines(call) {
 function showError(line, text) {
   status.textContent = `line ${line + 1}: ${text}`;
   editor.showLine(line, true);
+  showBox(text);
+}
+
+function showBox(text) {
   $('ErrorMessage').textContent = text;
   errorBox.hidden = false;
   $('ErrorOk').focus();
@@ -76,9 +115,9 @@ $('ErrorOk').addEventListener('click', () => {
 
 async function rodarClick() {
   if (rodar.textContent !== 'run') return returnToEditor();
-  rodar.textContent = 'stop';
   autosave();
-  if (editor.changed) core.setScript(editor.take());
+  if (!takeScript()) return;
+  rodar.textContent = 'stop';
   if (core.lineCount() === 0) return;
   status.textContent = RunningText;
   editor.hide();
@@ -164,46 +203,61 @@ addEventListener('drop', e => {
 });
 
 const examples = $('Examples');
+const before = new Option(BeforeOption, ':before');
 for (const name of files.examples()) examples.add(new Option(name, name));
+function offerBefore() {
+  if (!before.parentNode && storage.before() !== null) examples.add(before, 1);
+}
 examples.addEventListener('change', () => {
-  if (examples.value && !busy) files.openExample(examples.value);
+  if (examples.value === before.value && !busy) replaceScript(storage.before() ?? '');
+  else if (examples.value && !busy) files.openExample(examples.value);
   examples.value = '';
 });
 
 $('Bshare').addEventListener('click', async () => {
-  const link = await linkFor(editor.text(), location.href);
-  if (!link) {
+  const made = await linkFor(editor.text(), location.href, files.namedPictures(editor.text()));
+  if (!made) {
     say(`This script is too long for a link (a link holds at most ${MaxLinkLength} characters): use "save" and send the file.`);
     return;
   }
-  history.replaceState(null, '', link);
+  history.replaceState(null, '', made.link);
+  const left = made.left.length ? ` Left out, the link having no room for them: ${made.left.join(', ')}.` : '';
   try {
-    await navigator.clipboard.writeText(link);
-    say('The link to this script is in the address bar and on the clipboard.');
+    await navigator.clipboard.writeText(made.link);
+    say(`The link to this script is in the address bar and on the clipboard.${left}`);
   } catch {
-    say('The link to this script is in the address bar.');
+    say(`The link to this script is in the address bar.${left}`);
   }
 });
 
+// The script of a link replaces the editor's, its pictures go into the working folder, and the
+// link leaves the address. A link that cannot be read or is too large changes nothing.
 async function openLinkedScript() {
-  const linked = await scriptIn(location.href);
-  if (linked === null) return false;
-  editor.replace(linked);
-  say('Opened the script of the link.');
-  return true;
+  const linked = await scriptIn(location.href, { script: core.scriptLimit, picture: core.pictureLimit });
+  if (linked === null) return;
+  if (linked.damaged) return say('This link could not be read (it is cut short or damaged): the editor keeps its script.');
+  if (linked.tooLong || core.fileBytes(linked.script).length > core.scriptLimit)
+    return say(`This link's script is too large (${core.scriptLimitText}): the editor keeps its script.`);
+  const lost = await files.putPictures(linked.pictures);
+  replaceScript(linked.script);
+  forgetLink();
+  const names = linked.pictures.map(p => p[0]).join(', ');
+  say(`Opened the script of the link${names ? `, with ${names}` : ''}${lost}.`);
 }
-addEventListener('hashchange', openLinkedScript);
+addEventListener('hashchange', () => { if (!busy) openLinkedScript(); });
 addEventListener('pagehide', autosave);
 
-if (!(await openLinkedScript())) {
-  const kept = localStorage.getItem(AutosaveKey);
-  if (kept !== null) editor.replace(kept, false);
-  else files.openExample('hello.fnt');
-}
+await files.restore();
+offerBefore();
+const kept = storage.script();
+if (kept !== null) editor.replace(kept, false);
+else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
+await openLinkedScript();
+if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen,
+  core, editor, screen, files,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,

@@ -1,12 +1,41 @@
-// A script in the page's address: deflated, in base64url, after "#script=". The fragment never
-// leaves the browser, so a shared script is read by no server.
+// A script in the page's address: deflated, in base64url, after "#script=", followed by the pictures
+// that it names, each as "&NAME=" and its deflated bytes. The fragment never leaves the browser, so
+// a shared script is read by no server.
 const Prefix = '#script=';
 // Longer links are cut or refused by many of the places where links are pasted.
 export const MaxLinkLength = 8000;
 
-async function pipe(bytes, stream) {
-  const out = new Blob([bytes]).stream().pipeThrough(stream);
+// A picture's name as the working folder holds it, in it or in a folder below it.
+const IsPictureName = /^[^/].*\.bmp$/i;
+
+async function deflate(bytes) {
+  const out = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
   return new Uint8Array(await new Response(out).arrayBuffer());
+}
+
+// The inflated bytes, or null when they would be more than `limit`: the inflation stops there, so
+// that a small link cannot fill the memory.
+async function inflate(bytes, limit) {
+  const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const chunks = [];
+  let size = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    size += value.length;
+    if (size > limit) {
+      reader.cancel().catch(() => {});
+      return null;
+    }
+    chunks.push(value);
+  }
+  const out = new Uint8Array(size);
+  let at = 0;
+  for (const c of chunks) {
+    out.set(c, at);
+    at += c.length;
+  }
+  return out;
 }
 
 function toBase64Url(bytes) {
@@ -20,21 +49,42 @@ function fromBase64Url(text) {
   return Uint8Array.from(s, c => c.charCodeAt(0));
 }
 
-// The link that opens `script`, or null when it would be longer than MaxLinkLength.
-export async function linkFor(script, pageAddress) {
-  const packed = await pipe(new TextEncoder().encode(script), new CompressionStream('deflate-raw'));
-  const link = pageAddress.split('#')[0] + Prefix + toBase64Url(packed);
-  return link.length <= MaxLinkLength ? link : null;
+// The link that opens `script` with as many of `pictures` ([name, bytes]) as fit, in their order,
+// and the names of those left out; null when the script alone would make it longer than
+// MaxLinkLength.
+export async function linkFor(script, pageAddress, pictures = []) {
+  let link = pageAddress.split('#')[0] + Prefix + toBase64Url(await deflate(new TextEncoder().encode(script)));
+  if (link.length > MaxLinkLength) return null;
+  const left = [];
+  for (const [name, bytes] of pictures) {
+    const part = `&${encodeURIComponent(name)}=${toBase64Url(await deflate(bytes))}`;
+    if (link.length + part.length <= MaxLinkLength) link += part;
+    else left.push(name);
+  }
+  return { link, left };
 }
 
-// The script that an address carries, or null when it carries none (or a damaged one).
-export async function scriptIn(address) {
+// What an address carries: null when no script; { script, pictures } for a link that reads;
+// { damaged: true } for one that does not; { tooLong: true } for a script or a picture that would
+// inflate to more than its limit (`limits.script` bytes of UTF-8, `limits.picture` bytes).
+export async function scriptIn(address, limits) {
   const at = address.indexOf(Prefix);
   if (at < 0) return null;
+  const [script, ...parts] = address.slice(at + Prefix.length).split('&');
   try {
-    const bytes = await pipe(fromBase64Url(address.slice(at + Prefix.length)), new DecompressionStream('deflate-raw'));
-    return new TextDecoder().decode(bytes);
+    const bytes = await inflate(fromBase64Url(script), limits.script);
+    if (!bytes) return { tooLong: true };
+    const pictures = [];
+    for (const part of parts) {
+      const eq = part.indexOf('=');
+      const name = decodeURIComponent(part.slice(0, eq));
+      if (!IsPictureName.test(name) || name.split('/').includes('..')) return { damaged: true };
+      const picture = await inflate(fromBase64Url(part.slice(eq + 1)), limits.picture);
+      if (!picture) return { tooLong: true };
+      pictures.push([name, picture]);
+    }
+    return { script: new TextDecoder('utf-8', { fatal: true }).decode(bytes), pictures };
   } catch {
-    return null;
+    return { damaged: true };
   }
 }

@@ -184,7 +184,7 @@ test('"share" puts the script into a link that opens it; a script too long for a
   await page.evaluate(text => window.kelvo.editor.replace(text), noise);
   await page.click('#Bshare');
   await page.waitForFunction(() => /too long/.test(document.getElementById('Message').textContent));
-  assert.equal(await page.evaluate(() => location.href), link, 'the address keeps the last link');
+  assert.equal(await page.evaluate(() => location.href), link.split('#')[0], 'an edit took the link out of the address, and no link came back');
 });
 
 test('"load" opens a .fnt, pictures given to the page are in the working folder, "save" writes the desktop format', async () => {

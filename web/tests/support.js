@@ -4,6 +4,8 @@ import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import os from 'node:os';
+import { before, after } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const Types = {
@@ -30,8 +32,10 @@ export async function serveSite(dir = Site) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-export function launchBrowser() {
+// `options` go to puppeteer.launch (a profile folder, say).
+export function launchBrowser(options = {}) {
   return puppeteer.launch({
+    ...options,
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // Root in a container has no user namespaces for the sandbox.
@@ -89,4 +93,21 @@ export function difference(a, b) {
   const at = i => `(${i % a.width}, ${Math.floor(i / a.width)})`;
   const hex = (p, i) => p.rgba.readUInt32BE(i * 4).toString(16).padStart(8, '0');
   return `${count} pixels differ, the first at ${at(first)}: ${hex(a, first)} against ${hex(b, first)}`;
+}
+
+// For a test file: the site served, a browser and a scratch folder, ready before its tests and gone
+// after them; read their fields inside the tests.
+export function testBench(name) {
+  const bench = {};
+  before(async () => {
+    bench.site = await serveSite();
+    bench.browser = await launchBrowser();
+    bench.work = fs.mkdtempSync(path.join(os.tmpdir(), `kelvo-${name}-`));
+  });
+  after(async () => {
+    await bench.browser?.close();
+    bench.site?.close();
+    if (bench.work) fs.rmSync(bench.work, { recursive: true, force: true });
+  });
+  return bench;
 }

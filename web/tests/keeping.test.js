@@ -1,0 +1,182 @@
+// What the page keeps and what a link brings: a link's script leaves the address once opened, a
+// replaced script comes back by Ctrl+Z and after a reload, pictures outlast the page and travel in
+// links, and a damaged or oversized link changes nothing.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { Root, testBench, openPage, runScript } from './support.js';
+
+const bench = testBench('keeping');
+
+const editorText = page => page.$eval('#Fonte', e => e.value);
+const message = page => page.$eval('#Message', e => e.textContent);
+const ready = page => page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
+const errorShown = page => page.$eval('#ErrorBox', e => !e.hidden);
+
+// A link as "share" makes it, for a script given here.
+const linkOf = script => `${bench.site.url}#script=${zlib.deflateRawSync(Buffer.from(script)).toString('base64url')}`;
+
+// A page whose stored script is `script`, as a user who typed it and closed the tab would have it.
+async function pageWith(script) {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.click('#Fonte');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(script);
+  return page;
+}
+
+// A new load of the page at `address`, not a move within the page that a change of the fragment
+// alone would be.
+async function visit(page, address) {
+  await page.goto('about:blank');
+  await page.goto(address);
+  await ready(page);
+}
+
+// Ctrl+Z, or Ctrl+Y, in the editor.
+async function undo(page, key = 'KeyZ') {
+  await page.click('#Fonte');
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+// A 24-bit BMP of w by h pixels from `pixel(x, y)` (0xRRGGBB).
+function bmp(w, h, pixel) {
+  const row = Math.ceil(w * 3 / 4) * 4;
+  const b = Buffer.alloc(54 + row * h);
+  b.write('BM', 0);
+  b.writeUInt32LE(b.length, 2);
+  b.writeUInt32LE(54, 10);
+  b.writeUInt32LE(40, 14);
+  b.writeInt32LE(w, 18);
+  b.writeInt32LE(h, 22);
+  b.writeUInt16LE(1, 26);
+  b.writeUInt16LE(24, 28);
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) b.writeUIntLE(pixel(x, h - 1 - y), 54 + y * row + x * 3, 3);
+  return b;
+}
+
+test('an opened link leaves the address without a history entry, so a reload keeps the edits', async () => {
+  const page = await bench.browser.newPage();
+  await page.evaluateOnNewDocument(() => { window.historyAtStart = history.length; });
+  await page.goto(linkOf('cls 255\n'));
+  await ready(page);
+  assert.equal(await editorText(page), 'cls 255\n');
+  assert.equal(await page.evaluate(() => location.href), bench.site.url);
+  assert.equal(await page.evaluate(() => history.length - window.historyAtStart), 0, 'no new history entry');
+  await page.click('#Fonte');
+  await page.keyboard.press('End');
+  await page.keyboard.type('] edited\n');
+  await page.reload();
+  await ready(page);
+  assert.equal(await editorText(page), 'cls 255\n] edited\n');
+  await page.close();
+});
+
+for (const { how, replace } of [
+  { how: 'an example', replace: page => page.select('#Examples', 'hello.fnt') },
+  {
+    how: 'a link',
+    replace: async page => {
+      await page.evaluate(link => { location.href = link; }, linkOf('] from a link\n'));
+      await page.waitForFunction(() => /Opened/.test(document.getElementById('Message').textContent));
+    },
+  },
+]) {
+  test(`${how} replaces the script as one undoable step, and the script it replaced is offered after a reload`, async () => {
+    const mine = '] my own script\nlet #1 7\n';
+    const page = await pageWith(mine);
+    await replace(page);
+    const replacement = await editorText(page);
+    assert.notEqual(replacement, mine);
+    await undo(page);
+    assert.equal(await editorText(page), mine, 'Ctrl+Z brings the script back');
+    await undo(page, 'KeyY');
+    assert.equal(await editorText(page), replacement, 'Ctrl+Y does the replacement again');
+    await undo(page);
+    assert.equal(await editorText(page), mine);
+    await replace(page);
+    await page.reload();
+    await ready(page);
+    assert.equal(await editorText(page), replacement);
+    const offered = await page.$$eval('#Examples option', os => os.map(o => [o.value, o.textContent]));
+    const option = offered.find(([, text]) => text === 'the script before the replacement');
+    assert.ok(option, `offered: ${offered.map(o => o[1]).join(', ')}`);
+    await page.select('#Examples', option[0]);
+    assert.equal(await editorText(page), mine);
+    await page.close();
+  });
+}
+
+test('a damaged link says that it could not be read, and the editor and the stored copy keep their script', async () => {
+  const mine = '] kept\n';
+  const page = await pageWith(mine);
+  const good = linkOf('cls 255\n] a longer script, so that a cut falls inside the data\n'.repeat(4));
+  const cases = {
+    'cut short': good.slice(0, good.length - 20),
+    'a changed character': good.replace(/#script=(.{8})./, (m, a) => `#script=${a}${m.endsWith('A') ? 'B' : 'A'}`),
+    'not base64': `${bench.site.url}#script=%%%%`,
+  };
+  for (const [what, link] of Object.entries(cases)) {
+    await visit(page, link);
+    assert.match(await message(page), /could not be read/, what);
+    assert.equal(await editorText(page), mine, what);
+  }
+  await visit(page, bench.site.url);
+  assert.equal(await editorText(page), mine, 'the stored copy');
+  await page.close();
+});
+
+test('a link that inflates beyond the script limit is refused before it is unpacked whole', async () => {
+  const mine = '] kept\n';
+  const page = await pageWith(mine);
+  // 17 MiB of one line: some 17 KB deflated.
+  const bomb = `${bench.site.url}#script=${zlib.deflateRawSync(Buffer.alloc(17 << 20, 'a')).toString('base64url')}`;
+  await visit(page, bomb);
+  assert.match(await message(page), /too large \(a script file may hold at most 16777216 bytes\)/);
+  assert.equal(await editorText(page), mine);
+  await visit(page, bench.site.url);
+  assert.equal(await editorText(page), mine, 'the stored copy');
+  await page.close();
+});
+
+test('pictures given to the page outlast a reload and travel in a link while it has room for them', async () => {
+  const small = path.join(bench.work, 'given.bmp');
+  fs.copyFileSync(path.join(Root, 'examples/ball.bmp'), small);
+  // Noise does not deflate: far more than a link holds.
+  const noisy = path.join(bench.work, 'noisy.bmp');
+  fs.writeFileSync(noisy, bmp(64, 64, () => Math.floor(Math.random() * 0x1000000)));
+  const script = 'shape 1 "given"\nshp 1 0 0\nfig "noisy" 0 0 1\nend\n';
+
+  const page = await openPage(bench.browser, bench.site.url);
+  await (await page.$('#PictureFiles')).uploadFile(small, noisy);
+  await page.waitForFunction(() => /noisy\.bmp/.test(document.getElementById('Message').textContent));
+  await page.reload();
+  await ready(page);
+  await runScript(page, script);
+  assert.equal(await errorShown(page), false, await page.$eval('#ErrorMessage', e => e.textContent));
+
+  await page.click('#Rodar');
+  await page.click('#Bshare');
+  await page.waitForFunction(() => location.hash.startsWith('#script='));
+  assert.match(await message(page), /Left out, the link having no room for them: noisy\.bmp/);
+  const link = await page.evaluate(() => location.href);
+  await page.close();
+
+  // Another browser's storage: only the link brings the picture.
+  const elsewhere = await bench.browser.createBrowserContext();
+  const other = await elsewhere.newPage();
+  await other.goto(link);
+  await ready(other);
+  assert.match(await message(other), /with given\.bmp/);
+  await runScript(other, 'shape 1 "given"\nshp 1 0 0\nend\n');
+  assert.equal(await errorShown(other), false, await other.$eval('#ErrorMessage', e => e.textContent));
+  await elsewhere.close();
+});
