@@ -15,7 +15,7 @@ case "$target" in
   build) ;;
   web) want=(cmake ninja-build "${web[@]}") ;;
   # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files.
-  test) want+=(xvfb openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format
+  test) want+=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev clang-format
                desktop-file-utils libxml2-utils shared-mime-info "${browser[@]}") ;;
   bench) want+=(lua5.4 luajit yabasic libsdl2-dev "${browser[@]}") ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;
