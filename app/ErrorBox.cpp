@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -13,10 +14,20 @@
 #include "app/EventGate.h"
 #include "app/Interrupt.h"
 #include "cli/ErrorText.h"
+#include "graphics/PictureFolders.h"
 
 namespace {
 bool boxShown = false;
-QString lastText;
+QString lastText, lastDetail;
+
+QString DetailOf(const std::exception& error) {
+    const auto* missing = dynamic_cast<const PictureNotFound*>(&error);
+    if (!missing || missing->Tried.empty()) return {};
+    QString folders;
+    for (const std::string& folder : missing->Tried)
+        folders += (folders.isEmpty() ? "" : ", ") + QFile::decodeName(QByteArray::fromStdString(folder));
+    return " Looked in: " + folders;
+}
 
 // Qt's own modality would hold the window system's close requests back from the main window, so
 // that nothing could end a program whose timer section fails at every tick. The box is therefore
@@ -97,6 +108,8 @@ bool ErrorBoxShown() { return boxShown; }
 
 QString LastErrorBoxText() { return lastText; }
 
+QString LastErrorDetail() { return lastDetail; }
+
 std::function<BoxOutcome(const QString&, const QString&)> PresentErrorBox = PresentMessageBox;
 
 BoxOutcome ShowErrorBox(const QString& message) {
@@ -113,6 +126,7 @@ BoxOutcome ReportError(const std::exception& error) noexcept {
     try {
         InterruptControl* control = InterruptControl::Active();
         if (control) control->ErrorShowing();
+        lastDetail = DetailOf(error);
         outcome = ShowErrorBox(QString::fromUtf8(error.what()));
         if (control) control->ErrorShown(outcome);
     } catch (...) {

@@ -35,6 +35,8 @@ BoxOutcome ReportError(const std::exception& error) noexcept;
 
 // The text of the last error box shown (the message with the full-stop rule).
 QString LastErrorBoxText();
+// What the status line adds to it: for a picture found nowhere, the folders that were tried.
+QString LastErrorDetail();
 
 // Shows the error box with `message`; returns how it was closed.
 BoxOutcome ShowErrorBox(const QString& message);

@@ -1,5 +1,6 @@
 // The Qt side of the script check: when it runs, where its marks go, what the status line hears.
 #include "app/FindingMarks.h"
+#include "graphics/PictureFolders.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -11,8 +12,8 @@
 #include "app/ScriptFile.h"
 
 namespace {
-// Pictures are opened relative to the working folder, as a run opens them.
-bool PictureFileThere(const std::string& file) { return QFileInfo(QString::fromUtf8(file)).isFile(); }
+// Pictures are looked for as a run looks for them.
+bool PictureFileThere(const std::string& file) { return FindPicture(file).has_value(); }
 
 // The document position where each script line starts: the script's line breaks are the file's.
 std::vector<int> LineStarts(const QString& raw) {

@@ -115,7 +115,7 @@ void InterruptControl::ErrorShown(BoxOutcome outcome) {
         return;
     }
     if (outcome == BoxOutcome::Interrupt) form_.ReturnToEditor();
-    form_.Status->ShowError(failed ? stoppedLine_ : -1, LastErrorBoxText());
+    form_.Status->ShowError(failed ? stoppedLine_ : -1, LastErrorBoxText() + LastErrorDetail());
     if (failed) ShowScriptLine(*form_.Fonte, stoppedLine_, true);
     gate_->ResumeReplay();
 }

@@ -29,6 +29,7 @@
 #include "events/Sections.h"
 #include "files/Paths.h"
 #include "files/UserData.h"
+#include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
@@ -169,6 +170,7 @@ void TForm1::FormCreate() {
     BackBuffer.SetSize(TelaWidth, TelaHeight);
     Registers[9] = 16711935;
     autosaveFolder_ = AutosaveFolder(ExeDir);
+    PictureFolders = {opened_ ? FolderPart(opened_->Path()) : "", ExamplesFolderFor(ExeDir)};
     if (!opened_) ReadAutosave();
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
     for (Bitmap& slot : Shapes) slot.Clear();
@@ -295,6 +297,7 @@ void TForm1::BsaveClick() {
     if (name.isEmpty()) return;
     const std::string path = QFile::encodeName(name).toStdString();
     WriteScriptFile(path, Fonte->document()->toRawText());
+    PictureFolders.ScriptFolder = FolderPart(path);
     if (opened_) {
         opened_->SavedAs(path);
         ShowCaption();
@@ -319,6 +322,7 @@ void TForm1::OpenScript(const QString& name) {
     cursor.insertText(text);
     cursor.endEditBlock();
     Fonte->moveCursor(QTextCursor::Start);
+    PictureFolders.ScriptFolder = FolderPart(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
     if (opened_) {
         opened_->SavedAs(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
         ShowCaption();

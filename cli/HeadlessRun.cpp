@@ -1,6 +1,8 @@
 // The headless run: the script is read by the same rules as in the window, started from the
 // window's start values, run to its end on the simulated clock, and what it drew is written out.
 #include "cli/HeadlessRun.h"
+#include "files/Paths.h"
+#include "graphics/PictureFolders.h"
 
 #include <unistd.h>
 #include <cerrno>
@@ -172,6 +174,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
         return BadUsage;
     }
+    // The script's folder is the working folder already; the kit is found in Kelvo's examples.
+    if (auto exeDir = ExecutableFolderBytes()) PictureFolders.ExamplesFolder = ExamplesFolderFor(*exeDir);
     WindowStartValues();
     Script.TakeText(ScriptTextFromFileBytes(bytes));
     const Ending ending = RunToEnd(host, options.script, err);

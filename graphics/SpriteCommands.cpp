@@ -3,6 +3,7 @@
 
 #include "Unit5.h"
 #include "graphics/BmpReader.h"
+#include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/Operands.h"
@@ -37,7 +38,7 @@ void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
 void CmdShape(const DecodedLine& d) {
     const int32_t slot = SlotOf(d.Args[0]);
     if (!slot) return;
-    LoadBmpFile(Cp1252ToUtf8(PictureFileName(d.Args[1].Text)), Shapes[slot]);
+    LoadBmpFile(PicturePath(Cp1252ToUtf8(PictureFileName(d.Args[1].Text))), Shapes[slot]);
 }
 
 void CmdShp(const DecodedLine& d) {
@@ -48,7 +49,7 @@ void CmdShp(const DecodedLine& d) {
 
 void CmdFig(const DecodedLine& d) {
     Bitmap picture;
-    LoadBmpFile(Cp1252ToUtf8(PictureFileName(d.Args[0].Text)), picture);
+    LoadBmpFile(PicturePath(Cp1252ToUtf8(PictureFileName(d.Args[0].Text))), picture);
     const int32_t x = EvalOperand(d.Args[1]), y = EvalOperand(d.Args[2]), mode = EvalOperand(d.Args[3]);
     if (mode == 0) {
         DrawKeyedOnTarget(picture, x, y);

@@ -1,9 +1,11 @@
 // The status line in the button strip: its texts, when each shows and goes, and that it leaves the
 // buttons where they are.
 #include <QTest>
+#include <filesystem>
 
 #include "EventsTestSupport.h"
 #include "app/StatusLine.h"
+#include "graphics/PictureFolders.h"
 
 namespace {
 QString StatusText(TForm1& form) { return form.Status->text(); }
@@ -57,6 +59,17 @@ TEST_F(StatusLineTest, ShowsTheErrorWithItsLineUntilTheTextChanges) {
 TEST_F(StatusLineTest, ShowsAnErrorThatBelongsToNoLineWithoutOne) {
     ReportError(ScriptError("Cannot open file missing.fnt"));
     EXPECT_EQ(StatusText(*form), "Cannot open file missing.fnt.");
+}
+
+// A picture found nowhere: the box says what it always said; the status line adds where it looked.
+TEST_F(StatusLineTest, NamesTheFoldersTriedForAPictureFoundNowhere) {
+    const std::string working = std::filesystem::current_path().string() + "/";
+    PictureFolders.ExamplesFolder = dir.filePath("examples/").toStdString();
+    Run("shape 1 \"nowhere\"\n");
+    PictureFolders = {};
+    EXPECT_EQ(errorBox.texts, QStringList{"Cannot open file nowhere.bmp."});
+    EXPECT_EQ(StatusText(*form), QString::fromStdString("line 1: Cannot open file nowhere.bmp. Looked in: " + working +
+                                                        ", " + dir.filePath("examples/").toStdString()));
 }
 
 TEST_F(StatusLineTest, ShowsTheErrorAfterCtrlCInTheBoxTakesTheWindowBackToTheEditor) {

@@ -52,10 +52,10 @@ const CheckCase Marked[] = {
     // Pictures: the first and last characters are dropped, ".bmp" is added, the working folder holds the file.
     {"shape 1 ball",
      {{0, 8, 4, "a picture name goes in quote marks: its first and last characters are dropped, so this loads \"al.bmp\""}}},
-    {"fig \"rock\" 0 0", {{0, 4, 6, "no picture file \"rock.bmp\" in the working folder"}}},
-    {"fig", {{0, 0, 3, "no picture file \"nome.bmp\" in the working folder (a missing name stands for \"nome\")"}}},
+    {"fig \"rock\" 0 0", {{0, 4, 6, "no picture file \"rock.bmp\" in the working folder, the script's folder or Kelvo's examples"}}},
+    {"fig", {{0, 0, 3, "no picture file \"nome.bmp\" in the working folder, the script's folder or Kelvo's examples (a missing name stands for \"nome\")"}}},
     {"shape 2 \"ball.bmp\"",
-     {{0, 8, 10, "no picture file \"ball.bmp.bmp\" in the working folder (\".bmp\" is added to the name)"}}},
+     {{0, 8, 10, "no picture file \"ball.bmp.bmp\" in the working folder, the script's folder or Kelvo's examples (\".bmp\" is added to the name)"}}},
     // Slots: 1 to 20; a slot outside them touches no file.
     {"shape 21 \"rock\"", {{0, 6, 2, "slot 21 is outside 1 to 20, so the line does nothing"}}},
     {"shp 0 10 10", {{0, 4, 1, "slot 0 is outside 1 to 20, so the line does nothing"}}},
