@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "cli/OutputFiles.h"
+
 namespace {
 int64_t Count(const std::string& option, const std::string& text) {
     int64_t n = 0;
@@ -90,6 +92,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (o.mode != Options::Mode::Window) return o;
     CheckMode(o, headless);
+    CheckOutputFiles(o);
     if (headless) o.mode = Options::Mode::Headless;
     return o;
 }
