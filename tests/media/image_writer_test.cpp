@@ -4,8 +4,11 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +16,7 @@
 
 #include "ImageFiles.h"
 #include "Unit5.h"
+#include "app/CloseSignals.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
 
@@ -203,6 +207,29 @@ TEST_F(ImageFiles, WithoutFramesOrFinishNoFileIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 0)
         << "no temporary file is left";
+}
+
+// A second close signal ends the process at once, whatever it was doing (such as writing the GIF
+// after the first signal): the temporary file goes with it. In a child process, which it ends.
+TEST_F(ImageFiles, ASecondSignalLeavesNoTemporaryFile) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            InstallCloseSignals();
+            GifRecording gif(Path("s.gif"));
+            gif.Show(Plain(Red), 0);
+            std::raise(sig);  // the first closes the normal way: a flag
+            std::raise(sig);
+            ::_exit(0);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 0)
+            << "a temporary file is left";
+    }
 }
 
 TEST_F(ImageFiles, FailuresNameTheFile) {
