@@ -12,6 +12,19 @@ using Mode = Options::Mode;
 
 Options Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }
 
+// Each argument list is refused with its message.
+template <std::size_t N>
+void ExpectUsageErrors(const std::pair<std::vector<std::string>, std::string> (&cases)[N]) {
+    for (const auto& [arguments, message] : cases) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.what, message);
+        }
+    }
+}
+
 TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
     const struct {
         std::vector<std::string> arguments;
@@ -80,14 +93,7 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
          "--seconds needs a number of seconds such as 5 or 2.5, not '9999999999'"},
     };
     // clang-format on
-    for (const auto& [arguments, message] : cases) {
-        try {
-            Parse(arguments);
-            ADD_FAILURE() << "accepted: " << message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.what, message);
-        }
-    }
+    ExpectUsageErrors(cases);
 }
 
 // An output that is the script, or the file of another output, is refused before anything runs:
@@ -120,14 +126,7 @@ TEST(CommandLine, OutputsNeverWriteOverTheScriptOrEachOther) {
          "--png ./new.gif and --gif dangling.gif name the same file"},
     };
     // clang-format on
-    for (const auto& [arguments, message] : refused) {
-        try {
-            Parse(arguments);
-            ADD_FAILURE() << "accepted: " << message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.what, message);
-        }
-    }
+    ExpectUsageErrors(refused);
     // Outputs of their own are taken, existing or not.
     EXPECT_EQ(Parse({"--headless", "--gif", "x.gif", "--png", "sub/x.gif", "same.fnt"}).png, "sub/x.gif");
     EXPECT_EQ(Parse({"--record", "sub/other.fnt", "same.fnt"}).record, "sub/other.fnt");
