@@ -18,21 +18,24 @@ run: build
 	[ -e $(BUILD_DIR)/fonte.txt ] || cp examples/hello.fnt $(BUILD_DIR)/fonte.txt
 	cd examples && ../$(BUILD_DIR)/kelvo
 
-# The program, its desktop entry, icons and script file type, the examples and the language guide,
-# under PREFIX (DESTDIR is honoured, for staging).
+# The program, its manual page, desktop entry, icons and script file type, the examples, the
+# language guide and the copyright file, under PREFIX (DESTDIR is honoured, for staging).
 PREFIX ?= /usr/local
 install:
 	scripts/install-deps.sh build
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
-	cmake --build $(BUILD_DIR) --target kelvo icons -j $(JOBS)
+	cmake --build $(BUILD_DIR) --target kelvo icons manpage debian_changelog -j $(JOBS)
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# A .deb for Debian 12 in $(BUILD_DIR), with the packages of its libraries declared.
+# A .deb for Debian 12 in $(BUILD_DIR), with the packages of its libraries declared, checked by
+# lintian: an error fails the target.
 package:
 	scripts/install-deps.sh package
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_TESTS=OFF
-	cmake --build $(BUILD_DIR) --target kelvo icons -j $(JOBS)
+	cmake --build $(BUILD_DIR) --target kelvo icons manpage debian_changelog -j $(JOBS)
+	rm -f $(BUILD_DIR)/kelvo_*.deb
 	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error --info $(BUILD_DIR)/kelvo_*.deb
 
 # Kelvo in the browser: the page in $(WEB_DIR)/site, built by Debian's emscripten; every file it
 # needs is in that folder.

@@ -6,14 +6,37 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 namespace {
 int wakeFds[2] = {-1, -1};
 std::atomic<bool> closeSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<bool> seen[NSIG];  // which signals came once already
 
-void OnCloseSignal(int) {
+// The temporary files being written: a fixed list, since the handler may neither lock nor allocate.
+std::atomic<const char*> temporaryFiles[64];
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+// A second signal of the kind: the temporary files go, then the signal's own default ends the
+// process, as if there were no handler.
+void EndAtOnce(int sig) {
+    for (const std::atomic<const char*>& file : temporaryFiles)
+        if (const char* path = file.load()) ::unlink(path);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(sig, &fallback, nullptr);
+    ::raise(sig);  // delivered once the handler returns
+}
+
+void OnCloseSignal(int sig) {
     const int saved = errno;
+    if (sig > 0 && sig < NSIG && seen[sig].exchange(true)) {
+        EndAtOnce(sig);
+        errno = saved;
+        return;
+    }
     closeSignalled.store(true);
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(wakeFds[1], &byte, 1);
@@ -30,7 +53,7 @@ void InstallCloseSignals() {
     struct sigaction action {};
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction old {};
         if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
@@ -39,6 +62,18 @@ void InstallCloseSignals() {
 }
 
 int CloseSignalFd() { return wakeFds[0]; }
+
+int KeepTemporaryFile(const char* path) {
+    for (int place = 0; place < static_cast<int>(std::size(temporaryFiles)); ++place) {
+        const char* empty = nullptr;
+        if (temporaryFiles[place].compare_exchange_strong(empty, path)) return place;
+    }
+    return -1;
+}
+
+void ForgetTemporaryFile(int place) {
+    if (place >= 0) temporaryFiles[place].store(nullptr);
+}
 
 bool TakeCloseSignal() {
     char buffer[64];

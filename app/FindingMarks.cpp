@@ -25,17 +25,23 @@ std::vector<int> LineStarts(const QString& raw) {
 }  // namespace
 
 FindingMarks::FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show)
-    : QObject(&editor), editor_(editor), script_(script), show_(std::move(show)) {
-    check_.setSingleShot(true);
-    check_.setInterval(PauseMs);
+    : QObject(&editor), editor_(editor), script_(script), show_(std::move(show)), check_(CheckScriptText) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(PauseMs);
     cursor_.setSingleShot(true);
     cursor_.setInterval(0);  // one update for all the moves of one edit
-    connect(&check_, &QTimer::timeout, this, [this] { CheckNow(); });
+    connect(&pause_, &QTimer::timeout, this, [this] { CheckAside(); });
     connect(&cursor_, &QTimer::timeout, this, [this] { ShowCursorFinding(); });
     connect(editor_.document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (removed || added) check_.start();
+        if (!removed && !added) return;
+        ++revision_;
+        pause_.start();
     });
     connect(&editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] { cursor_.start(); });
+}
+
+FindingMarks::~FindingMarks() {
+    if (aside_.joinable()) aside_.join();
 }
 
 QTextCharFormat FindingMarks::Underline() {
@@ -46,14 +52,50 @@ QTextCharFormat FindingMarks::Underline() {
 }
 
 void FindingMarks::CheckNow() {
-    // A running script's time is its own: the check waits until the run is over.
-    if (ScriptRunning()) {
-        check_.start();
+    if (ScriptRunning()) {  // a running script's time is its own: the check waits for its end
+        pause_.start();
         return;
     }
-    check_.stop();
-    findings_ = CheckScript(script_.Lines(), PictureFileThere);
-    lineStarts_ = LineStarts(script_.Raw());
+    pause_.stop();
+    Mark(check_(std::string(script_.Lines().Text()), PictureFileThere), LineStarts(script_.Raw()));
+}
+
+// The thread gets copies of the text, so that typing goes on while it checks; its findings come back
+// through the event loop.
+void FindingMarks::CheckAside() {
+    if (ScriptRunning()) {
+        pause_.start();
+        return;
+    }
+    if (aside_.joinable()) {
+        again_ = true;
+        return;
+    }
+    aside_ = std::thread(
+        [this, check = check_, revision = revision_, text = std::string(script_.Lines().Text()), raw = script_.Raw()] {
+            std::vector<Finding> findings = check(text, PictureFileThere);
+            std::vector<int> starts = LineStarts(raw);
+            QMetaObject::invokeMethod(
+                this,
+                [this, revision, findings = std::move(findings), starts = std::move(starts)]() mutable {
+                    Take(revision, std::move(findings), std::move(starts));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void FindingMarks::Take(int revision, std::vector<Finding> findings, std::vector<int> lineStarts) {
+    aside_.join();
+    if (revision == revision_) Mark(std::move(findings), std::move(lineStarts));
+    if (again_) {
+        again_ = false;
+        CheckAside();
+    }
+}
+
+void FindingMarks::Mark(std::vector<Finding> findings, std::vector<int> lineStarts) {
+    findings_ = std::move(findings);
+    lineStarts_ = std::move(lineStarts);
     QList<QTextEdit::ExtraSelection> marks;
     for (const Finding& f : findings_) {
         QTextCursor at(editor_.document());

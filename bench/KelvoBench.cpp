@@ -6,8 +6,9 @@
 //   kelvo_bench record SCRIPT [REGISTER] the same with --record: from pressing "run" until the GIF
 //                                        is written
 //   kelvo_bench startup                  prints "<ms since launch> <peak KiB>" once shown and idle
-//   kelvo_bench check SCRIPT             prints the seconds of the editor's check of the script and of
-//                                        loading it for a run (split, every line parsed), medians
+//   kelvo_bench check SCRIPT [TIMES]     prints the seconds of the editor's check of the script and of
+//                                        loading it for a run (split, every line parsed), medians of
+//                                        TIMES (301 unless given)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,13 +82,14 @@ double Seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The two take about a millisecond: each is timed many times, alternately, and the medians kept.
-int CheckScriptFile(const char* path) {
+// For a short script the two take about a millisecond: each is timed many times, alternately, and
+// the medians kept.
+int CheckScriptFile(const char* path, int times) {
     const std::string text = InterpreterText(ReadScriptFile(QString::fromLocal8Bit(path)));
     const PictureExists exists = [](const std::string& file) { return std::filesystem::is_regular_file(file); };
     std::vector<double> check, load;
     std::size_t findings = 0;
-    for (int i = 0; i < 301; ++i) {
+    for (int i = 0; i < times; ++i) {
         check.push_back(Seconds([&] { findings += CheckScriptText(text, exists).size(); }));
         load.push_back(Seconds([&] {
             ScriptLines lines;
@@ -95,7 +97,7 @@ int CheckScriptFile(const char* path) {
             for (int32_t k = 0; k < lines.Count(); ++k) lines.Prepare(k);
         }));
     }
-    if (findings) std::fprintf(stderr, "kelvo_bench: the check found %zu mistakes\n", findings / 301);
+    if (findings) std::fprintf(stderr, "kelvo_bench: the check found %zu mistakes\n", findings / times);
     std::printf("%.6f %.6f\n", Median(check), Median(load));
     return 0;
 }
@@ -121,9 +123,10 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "record") == 0)
         return RunScriptFile(argv[2], argc >= 4 ? argv[3] : nullptr, folder.filePath("record.gif"));
     if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
-    if (argc >= 3 && std::strcmp(argv[1], "check") == 0) return CheckScriptFile(argv[2]);
-    std::fprintf(
-        stderr,
-        "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT\n");
+    if (argc >= 3 && std::strcmp(argv[1], "check") == 0)
+        return CheckScriptFile(argv[2], argc >= 4 ? std::max(1, std::atoi(argv[3])) : 301);
+    std::fprintf(stderr,
+                 "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT "
+                 "[TIMES]\n");
     return 2;
 }

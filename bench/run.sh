@@ -22,6 +22,9 @@ cp "$here"/scripts/*.fnt "$here"/peers/* .
 { for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
 awk -f "$here/big-scripts.awk"
 head -n 1000 big.fnt > check.fnt  # the editor's check: 1,000 lines of every kind
+# The check of 200,000 jumps to labels that no line defines, every 100th line a label that nearly
+# defines the jump's before it (in other case), so that each jump looks for a near miss.
+awk 'BEGIN { for (i = 1; i <= 200000; i++) print (i % 100 == 0) ? ":M" i - 1 : "goto m" i }' > missing.fnt
 
 declare -A samples
 note() { samples[$1]+="$2 "; }
@@ -49,6 +52,9 @@ check() {  # the check's and the load's medians of one process, in ms
     out=$("$bin/kelvo_bench" check check.fnt)
     note check "$(awk -v s="${out% *}" 'BEGIN { printf "%.4f", s * 1000 }')"
     note check.load "$(awk -v s="${out#* }" 'BEGIN { printf "%.4f", s * 1000 }')"
+    out=$("$bin/kelvo_bench" check missing.fnt 3 2>/dev/null)
+    note check.missing "${out% *}"
+    note check.missing.load "${out#* }"
 }
 # The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
 page() {  # key script register expected
@@ -134,6 +140,7 @@ row "deep jump" deep "Kelvo count" count s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
 row "check 1k" check "Kelvo loading it for a run" check.load ms -
+row "check 200k" check.missing "Kelvo loading it for a run" check.missing.load s -
 row "page count" count.page "Kelvo count, desktop" count s 2.0
 row "page sprite" sprites.page "Kelvo sprites, desktop" sprites s 2.0
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
@@ -141,6 +148,8 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 
 # The check runs while the user types: a 1,000-line script is checked in 5 ms at most.
 awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
+# Jumps to missing labels cost the check one look-up each: 200,000 of them take less than 1 s.
+awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
 
 if [ -n "${VERBOSE:-}" ]; then
     echo

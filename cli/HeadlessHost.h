@@ -10,8 +10,11 @@
 
 class GifRecording;
 
-// Thrown by the host to end a run that has reached its length (--frames, --seconds).
-struct RunLengthReached {};
+// Thrown by the host to end a run that has reached its length: the clock's (--seconds or the
+// default), or the count of frames (--frames).
+struct RunLengthReached {
+    bool clock;
+};
 
 class HeadlessHost : public WindowHost {
 public:
@@ -33,6 +36,8 @@ public:
     // shown before is a new frame. Throws RunLengthReached instead of showing one frame too many.
     void Show();
     int64_t Now() const { return now_; }
+    // The frames shown so far (counted only with --frames or --gif).
+    int64_t Frames() const { return frames_.Count(); }
     // Moves the clock to the next tick due no later than the run's end, or says there is none:
     // then a timer still ticking has the clock run out to the end.
     bool AdvanceToTick();

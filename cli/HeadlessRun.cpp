@@ -23,7 +23,8 @@
 #include "media/ImageWriter.h"
 
 namespace {
-// Without --frames or --seconds, a script that never ends stops after this much of the clock.
+// Without --seconds, a script that never ends stops after this much of the clock, also with --frames:
+// a picture that never changes shows no second frame.
 constexpr int64_t DefaultLength = 10'000;
 
 struct Interrupted {};
@@ -75,7 +76,7 @@ private:
     ScopedLineHook hook_;
 };
 
-enum class Ending { Ended, LengthReached, Failed, Interrupted };
+enum class Ending { Ended, ClockReached, FramesReached, Failed, Interrupted };
 
 // The main program from its first line, as "run" starts it, then the timer's ticks.
 Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
@@ -91,8 +92,8 @@ Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream&
             host.TickDone();
         }
         return Ending::Ended;
-    } catch (const RunLengthReached&) {
-        return Ending::LengthReached;
+    } catch (const RunLengthReached& reached) {
+        return reached.clock ? Ending::ClockReached : Ending::FramesReached;
     } catch (const Interrupted&) {
         err << "kelvo: interrupted\n";
         return Ending::Interrupted;
@@ -116,9 +117,14 @@ Bitmap FinalScreen() {
 }
 
 HeadlessHost::Length LengthOf(const Options& o) {
-    HeadlessHost::Length length{o.frames, o.milliseconds, o.milliseconds.has_value()};
-    if (!o.frames && !o.milliseconds) length.until = DefaultLength;
-    return length;
+    return {o.frames, o.milliseconds.value_or(DefaultLength), o.milliseconds.has_value()};
+}
+
+// The clock's limit ended the run rather than --frames: said, since nobody asked for it.
+void ReportDefaultLength(const Options& o, int64_t frames, std::ostream& err) {
+    err << "kelvo: " << o.script << " stopped after " << DefaultLength / 1000 << " s of simulated time";
+    if (o.frames) err << ", at " << frames << " of " << *o.frames << " frames";
+    err << "; --seconds sets the length of a run\n";
 }
 
 int StatusOf(Ending ending) {
@@ -179,9 +185,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     WindowStartValues();
     Script.TakeText(ScriptTextFromFileBytes(bytes));
     const Ending ending = RunToEnd(host, options.script, err);
-    if (ending == Ending::LengthReached && !options.frames && !options.milliseconds)
-        err << "kelvo: " << options.script << " stopped after " << DefaultLength / 1000
-            << " s of simulated time; --seconds or --frames sets the length of a run\n";
+    if (ending == Ending::ClockReached && !options.milliseconds) ReportDefaultLength(options, host.Frames(), err);
     int status = StatusOf(ending);
     if (!WriteOutputs(Absolute(options.png, here), gif.get(), host.Now(), err) && status == RunOk) status = RunFailed;
     if (options.registers) out << RegisterList();

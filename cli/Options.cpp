@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "cli/OutputFiles.h"
+
 namespace {
 int64_t Count(const std::string& option, const std::string& text) {
     int64_t n = 0;
@@ -90,6 +92,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (o.mode != Options::Mode::Window) return o;
     CheckMode(o, headless);
+    CheckOutputFiles(o);
     if (headless) o.mode = Options::Mode::Headless;
     return o;
 }
@@ -115,7 +118,8 @@ std::string HelpText() {
            "  --gif OUT.gif      every frame shown, with its delay on the clock, as a looping GIF\n"
            "  --frames N         end the run once N different frames have been shown\n"
            "  --seconds S        run the timer's section on the clock until S seconds, and end there\n"
-           "                     (without --frames or --seconds a run ends after 10 s of the clock)\n"
+           "                     (without --seconds a run ends after 10 s of the clock at the latest,\n"
+           "                     also with --frames)\n"
            "  --registers        print every register that is not 0 at the end: #N name = value\n"
            "\n"
            "Exit status: 0 the run ended without error; 1 a script error (FILE:LINE: message on stderr)\n"

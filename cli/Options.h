@@ -22,7 +22,8 @@ struct UsageError {
     std::string what;
 };
 
-// The arguments after the program's name. Throws UsageError.
+// The arguments after the program's name. Throws UsageError, also for an output that would write over
+// the script or another output (CheckOutputFiles), before anything runs.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // The short usage text printed after a usage error, and the whole of --help.

@@ -8,28 +8,10 @@
 #include <random>
 
 #include "Unit5.h"
+#include "app/CloseSignals.h"
+#include "files/Paths.h"
 
 namespace {
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Follows a chain of symbolic links to the file that it names, even if that file does not exist
-// yet, so that writing through a link replaces its target and keeps the link.
-std::string LinkTarget(std::string path) {
-    for (int depth = 0; depth < 128; ++depth) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
-        target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : FolderOf(path) + target;
-    }
-    return path;
-}
-
 bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
     while (size > 0) {
         const ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
@@ -43,7 +25,7 @@ bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
 }
 }  // namespace
 
-SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkTarget(path_)) {
+SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkEnd(path_)) {
     struct stat info {};
     const bool exists = ::stat(target_.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || ::access(target_.c_str(), W_OK) != 0)) Fail();
@@ -57,6 +39,7 @@ SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkTarge
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) Fail();
+    kept_ = KeepTemporaryFile(temp_.c_str());
     if (exists) ::fchmod(fd_, mode);  // the umask narrowed what open gave it
 }
 
@@ -64,6 +47,7 @@ SafeFile::~SafeFile() {
     if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(temp_.c_str());
+    ForgetTemporaryFile(kept_);
 }
 
 bool SafeFile::Write(const void* data, std::size_t size) {
@@ -82,10 +66,10 @@ void SafeFile::Commit() {
     const bool synced = !failed_ && ::fdatasync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!synced || !closed || ::rename(temp_.c_str(), target_.c_str()) != 0) {
-        ::unlink(temp_.c_str());
-        Fail();
-    }
+    const bool renamed = synced && closed && ::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!renamed) ::unlink(temp_.c_str());
+    ForgetTemporaryFile(kept_);  // only now: until the rename, a second signal still removes it
+    if (!renamed) Fail();
 }
 
 void SafeFile::Fail() { throw ScriptError("Cannot create file " + path_); }

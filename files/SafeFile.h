@@ -1,6 +1,7 @@
 // Crash-safe writing of any file Kelvo writes (script files, "fonte.txt", pictures, recordings):
 // the bytes go to a temporary file in the same folder, reach the disk, and only then is it renamed
-// over the old file, so that a full disk, a crash or a kill at any moment leaves the old file whole.
+// over the old file, so that a full disk, a crash or a kill at any moment leaves the old file whole;
+// a second close signal, which ends the process at once, removes the temporary file as well.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,7 @@ private:
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;
+    int kept_ = -1;  // its place among the files that a second close signal removes
 };
 
 // Writes `bytes` as the whole of `path` through a SafeFile.

@@ -1,8 +1,11 @@
 // The label rules of the check. A jump finds the topmost line that reads ":" and its label, whole
 // and byte for byte: a label written in other case, with blanks after it or before its ":", or
 // below an equal one is never found.
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "interpreter/CheckContext.h"
 #include "interpreter/CommandTable.h"
@@ -16,33 +19,57 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower;
 }
 
 std::string OnLine(int32_t line) { return "line " + std::to_string(line + 1); }
 
-// The line that nearly defines `name`, said as a hint; empty when there is none.
-std::string NearMiss(const CheckContext& c, std::string_view name) {
-    const std::string label = Quoted(":" + std::string(name));
-    for (int32_t i = 0; i < static_cast<int32_t>(c.Lines.size()); ++i) {
-        const DecodedLine& d = c.Lines[i];
-        if (KindOfLine(d.Text) == LineKind::Label) {
-            const std::string_view text = std::string_view(d.Text).substr(1);
-            if (text != name && WithoutTrailingBlanks(text) == name)
-                return " (" + OnLine(i) + " has blanks after " + label + ")";
-            if (SameIgnoringCase(text, name)) return " (" + OnLine(i) + " reads " + Quoted(d.Text) + ": case counts)";
-        } else if (d.Cmd == CommandId::Unknown && d.Command.size() == name.size() + 1 && d.Command[0] == ':' &&
-                   d.Command.ends_with(name)) {
-            return " (" + OnLine(i) + " has blanks before " + label + ")";
+// The lines that nearly define a label, each kind keyed by the name that it nearly defines: label
+// lines with blanks after the name, label lines by their name in lower case, and lines with blanks
+// before ":". Of each key the topmost line is kept, so a lookup finds the line that a scan from the
+// top would.
+class NearMisses {
+public:
+    explicit NearMisses(const CheckContext& c) {
+        for (int32_t i = 0; i < static_cast<int32_t>(c.Lines.size()); ++i) {
+            const DecodedLine& d = c.Lines[i];
+            if (KindOfLine(d.Text) == LineKind::Label) {
+                const std::string_view text = std::string_view(d.Text).substr(1);
+                if (const std::string_view trimmed = WithoutTrailingBlanks(text); trimmed != text)
+                    blanksAfter_.try_emplace(std::string(trimmed), i);
+                otherCase_.try_emplace(LowerAscii(text), i);
+            } else if (d.Cmd == CommandId::Unknown && d.Command.starts_with(':')) {
+                blanksBefore_.try_emplace(d.Command.substr(1), i);
+            }
         }
     }
-    return {};
-}
+
+    // The line that nearly defines `name`, a label that no line defines, said as a hint; empty when
+    // there is none.
+    std::string Hint(const CheckContext& c, std::string_view name) const {
+        const int32_t after = Find(blanksAfter_, std::string(name));
+        const int32_t other = Find(otherCase_, LowerAscii(name));
+        const int32_t before = Find(blanksBefore_, std::string(name));
+        const int32_t line = std::min({after, other, before});
+        const std::string label = Quoted(":" + std::string(name));
+        if (line == Nowhere) return {};
+        if (line == after) return " (" + OnLine(line) + " has blanks after " + label + ")";
+        if (line == other) return " (" + OnLine(line) + " reads " + Quoted(c.Lines[line].Text) + ": case counts)";
+        return " (" + OnLine(line) + " has blanks before " + label + ")";
+    }
+
+private:
+    using Table = std::unordered_map<std::string, int32_t>;
+    static constexpr int32_t Nowhere = std::numeric_limits<int32_t>::max();
+    static int32_t Find(const Table& table, const std::string& key) {
+        const auto it = table.find(key);
+        return it == table.end() ? Nowhere : it->second;
+    }
+    Table blanksAfter_, otherCase_, blanksBefore_;
+};
 
 // The operand (0 to 3) with which a line jumps, or -1.
 int JumpOperand(const DecodedLine& d) {
@@ -65,12 +92,14 @@ void CheckLabelLine(CheckContext& c, int32_t line, const std::set<std::string, s
 
 void CheckLabels(CheckContext& c) {
     std::set<std::string, std::less<>> named;  // every label that some jump names
+    const NearMisses nearMisses(c);
     for (const DecodedLine& d : c.Lines)
         if (const int op = JumpOperand(d); op >= 0) named.insert(d.Args[op].Text);
     for (int32_t line = 0; line < static_cast<int32_t>(c.Lines.size()); ++line) {
         const DecodedLine& d = c.Lines[line];
         if (const int op = JumpOperand(d); op >= 0 && c.Script.FindLabelLine(d.Args[op].Text) < 0)
-            c.AddAt(line, op, "no label " + Quoted(d.Args[op].Text) + " in the script" + NearMiss(c, d.Args[op].Text));
+            c.AddAt(line, op,
+                    "no label " + Quoted(d.Args[op].Text) + " in the script" + nearMisses.Hint(c, d.Args[op].Text));
         if (KindOfLine(d.Text) == LineKind::Label) CheckLabelLine(c, line, named);
         if (d.Cmd == CommandId::Unknown && d.Command.starts_with(':') && named.contains(d.Command.substr(1)))
             c.AddAt(line, -1,

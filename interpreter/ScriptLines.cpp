@@ -47,7 +47,9 @@ void PinParseState() {
 void ScriptLines::SetText(std::string_view text) { TakeText(std::string(text)); }
 
 void ScriptLines::TakeText(std::string&& text) {
-    PinParseState();
+    // Only lines decoded here can be the parse state's; a script that never decoded a line (the
+    // editor's check, on a thread of its own) leaves the interpreter's state alone.
+    if (!owned_.empty()) PinParseState();
     text_ = std::move(text);
     starts_.clear();
     labels_.clear();

@@ -5,8 +5,8 @@
 #include <cstring>
 
 namespace {
-// Whether row y of `next`, columns [x0, x1), differs from the canvas; `first` and `last` then
-// narrow to the differing columns.
+// Whether row y of `next` differs from the last frame; `first` and `last` then widen to take in
+// the differing columns.
 bool RowDiffers(const Bitmap& shown, const Bitmap& next, int y, int& first, int& last) {
     const uint32_t* n = next.Row(y);
     const int inside = y < shown.Height ? std::min(next.Width, shown.Width) : 0;
@@ -32,7 +32,7 @@ bool RowDiffers(const Bitmap& shown, const Bitmap& next, int y, int& first, int&
 Area Canvas::Changed(const Bitmap& next) const {
     int top = -1, bottom = -1, first = next.Width, last = -1;
     for (int y = 0; y < next.Height; ++y)
-        if (RowDiffers(shown_, next, y, first, last)) {
+        if (RowDiffers(last_, next, y, first, last)) {
             if (top < 0) top = y;
             bottom = y;
         }
@@ -41,7 +41,11 @@ Area Canvas::Changed(const Bitmap& next) const {
 }
 
 void Canvas::Lay(const Bitmap& next, Area area) {
-    if (next.Width > shown_.Width || next.Height > shown_.Height)
-        shown_.SetSize(std::max(next.Width, shown_.Width), std::max(next.Height, shown_.Height));
-    for (int y = area.Y; y < area.Y + area.H; ++y) std::copy_n(next.Row(y) + area.X, area.W, shown_.Row(y) + area.X);
+    width_ = std::max(width_, next.Width);
+    height_ = std::max(height_, next.Height);
+    if (next.Width != last_.Width || next.Height != last_.Height) {
+        last_ = next;  // outside `area` the screen already shows these pixels
+        return;
+    }
+    for (int y = area.Y; y < area.Y + area.H; ++y) std::copy_n(next.Row(y) + area.X, area.W, last_.Row(y) + area.X);
 }

@@ -9,16 +9,23 @@ struct Area {
     bool Empty() const { return W == 0 || H == 0; }
 };
 
+// Only the last frame is kept, not the whole logical screen: the screen is as wide as the widest
+// frame and as high as the highest, which together can be more than a bitmap may hold ("tela 4096
+// 4096", then "tela 16384 1024"). Inside the last frame the viewer shows exactly its pixels; what
+// lies outside it is left over from older frames, which a larger frame simply covers again.
 class Canvas {
 public:
     // The smallest rectangle of `next` that differs from what is shown: its pixels outside the
-    // canvas count as different, the canvas outside `next` as unchanged. Empty when nothing changed.
+    // last frame count as different, the screen outside `next` as unchanged. Empty when nothing
+    // changed.
     Area Changed(const Bitmap& next) const;
-    // Lays `area` of `next` over the canvas, which grows to hold it.
+    // Lays `area` of `next` over the screen, which grows to hold it.
     void Lay(const Bitmap& next, Area area);
-    int Width() const { return shown_.Width; }
-    int Height() const { return shown_.Height; }
+    // The logical screen.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
 private:
-    Bitmap shown_;
+    Bitmap last_;  // the pixels of the screen inside the last frame
+    int width_ = 0, height_ = 0;
 };

@@ -186,6 +186,9 @@ void GifWriter::PutFrame(const Bitmap& picture, int x, int y, int w, int h, int 
         Check(EGifPutLine(gif_, frame.indexes.data() + static_cast<std::size_t>(row) * w, w));
 }
 
+// No screen that Kelvo makes is too large for a GIF, whose sizes are 16-bit.
+static_assert(MaxBitmapSide <= 65535, "a GIF's logical screen holds at most 65535 pixels a side");
+
 void GifWriter::Close(int width, int height) {
     if (!gif_) return;
     const bool closed = EGifCloseFile(gif_, nullptr) == GIF_OK;

@@ -14,13 +14,15 @@ target=${1:-build}
 case "$target" in
   build) ;;
   web) want=(cmake ninja-build "${web[@]}") ;;
-  # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files.
+  # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files,
+  # man-db the manual page.
   test) want+=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev clang-format
-               desktop-file-utils libxml2-utils shared-mime-info "${browser[@]}") ;;
+               desktop-file-utils libxml2-utils shared-mime-info man-db "${browser[@]}") ;;
   bench) want+=(lua5.4 luajit yabasic libsdl2-dev "${browser[@]}") ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;
-  # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs.
-  package) want+=(dpkg-dev file) ;;
+  # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs,
+  # lintian checks the package that comes out.
+  package) want+=(dpkg-dev file lintian) ;;
   *) echo "usage: $0 build|test|bench|fuzz|package|web" >&2; exit 2 ;;
 esac
 

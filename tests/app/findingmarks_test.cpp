@@ -2,6 +2,10 @@
 // cursor's line, and that neither changes what runs or what is saved.
 #include <QTest>
 #include <QTextBlock>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "EventsTestSupport.h"
 #include "app/FindingMarks.h"
@@ -69,6 +73,51 @@ TEST_F(FindingMarksTest, ChecksOnceTypingPauses) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Fonte->extraSelections().isEmpty(); }, 5000));
     EXPECT_EQ(Underlined(), QStringList{"ends"});
     EXPECT_EQ(Status(), "line 1: no label \"ends\" in the script");
+}
+
+// Once typing pauses, the check runs on a thread of its own, so the window goes on while it checks;
+// when the text changes meanwhile, its findings are dropped and the new text is checked.
+TEST_F(FindingMarksTest, ChecksAsideAndDropsTheCheckOfAnOlderText) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> texts;        // the text of each check, in the order they started
+    std::vector<std::thread::id> threads;  // where each ran
+    std::size_t released = 0;              // how many checks the test has let finish
+    form->Marks->SetCheck([&](const std::string& text, const PictureExists& exists) {
+        std::unique_lock lock(mutex);
+        texts.push_back(text);
+        const std::size_t mine = texts.size();
+        threads.push_back(std::this_thread::get_id());
+        changed.notify_all();
+        // On the window's thread the test could never release it: the wait ends on its own then.
+        changed.wait_for(lock, std::chrono::seconds(3), [&] { return released >= mine; });
+        return CheckScriptText(text, exists);
+    });
+    const auto started = [&](std::size_t n) {
+        return QTest::qWaitFor(
+            [&] {
+                std::lock_guard lock(mutex);
+                return texts.size() >= n;
+            },
+            5000);
+    };
+    const auto release = [&] {
+        std::lock_guard lock(mutex);
+        ++released;
+        changed.notify_all();
+    };
+
+    form->Fonte->setPlainText("goto one\n");
+    ASSERT_TRUE(started(1));
+    EXPECT_NE(threads[0], std::this_thread::get_id()) << "the window waited for the check";
+    form->Fonte->setPlainText("goto two\n");
+    release();
+    ASSERT_TRUE(started(2));
+    EXPECT_EQ(texts, (std::vector<std::string>{"goto one\n", "goto two\n"}));
+    EXPECT_EQ(Underlined(), QStringList{}) << "the findings of the older text were shown";
+    release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Fonte->extraSelections().isEmpty(); }, 5000));
+    EXPECT_EQ(Underlined(), QStringList{"two"});
 }
 
 TEST_F(FindingMarksTest, AnErrorOutranksTheFindingUntilTheTextChanges) {

@@ -55,7 +55,12 @@ done <<'CASES'
 --headless --seconds err.fnt|--seconds needs a number of seconds such as 5 or 2.5, not 'err.fnt'
 --headless err.fnt other.fnt|one script at a time: 'err.fnt' and 'other.fnt'
 --headless --png|--png needs a value
+--headless --png err.fnt err.fnt|--png err.fnt would write over the script err.fnt
+--record ./err.fnt err.fnt|--record ./err.fnt would write over the script err.fnt
+--headless --gif x.png --png x.png err.fnt|--png x.png and --gif x.png name the same file
 CASES
+# Refused before anything ran: err.fnt is still the script (its error below), no x.png was made.
+[ ! -e x.png ] || fail "a refused run wrote x.png"
 
 run --headless missing.fnt
 expect "a script that is not there" 2 "" "kelvo: Cannot open file missing.fnt."

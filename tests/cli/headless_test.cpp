@@ -46,7 +46,7 @@ std::string FileBytes(const fs::path& path) {
 
 TEST(HeadlessRun, EndsWithItsStatusItsReportAndItsRegisters) {
     const std::string limitNote =
-        "kelvo: s.fnt stopped after 10 s of simulated time; --seconds or --frames sets the length of a run\n";
+        "kelvo: s.fnt stopped after 10 s of simulated time; --seconds sets the length of a run\n";
     const struct {
         const char* what;
         std::string script;
@@ -70,6 +70,9 @@ TEST(HeadlessRun, EndsWithItsStatusItsReportAndItsRegisters) {
          "", "#1 = 11\n#9 = 16711935\n"},
         {"--frames ends it before one frame too many", ":a\nadd #1 1\ncls #1\npause 10\ngoto a\n", {}, 5, 0, "",
          "#1 = 6\n#9 = 16711935\n"},
+        {"--frames alone still meets the default length, which is named", "cls 255\n:a\npause 50\nadd #1 1\nif< #1 400 a\n",
+         {}, 5, 0, "kelvo: s.fnt stopped after 10 s of simulated time, at 1 of 5 frames; --seconds sets the length of a run\n",
+         "#1 = 200\n#9 = 16711935\n"},
         {"a pause before any drawing shows no frame",
          "pause 10\nlet #1 1\ncls 255\npause 10\nlet #1 2\ncls 0\npause 10\nlet #1 3\n", {}, 1, 0, "",
          "#1 = 2\n#9 = 16711935\n"},

@@ -2,12 +2,28 @@
 // for each kind of bad usage.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "WorkingFolder.h"
 #include "cli/Options.h"
 
 namespace {
 using Mode = Options::Mode;
 
 Options Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }
+
+// Each argument list is refused with its message.
+template <std::size_t N>
+void ExpectUsageErrors(const std::pair<std::vector<std::string>, std::string> (&cases)[N]) {
+    for (const auto& [arguments, message] : cases) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.what, message);
+        }
+    }
+}
 
 TEST(CommandLine, ArgumentsPickTheModeAndItsValues) {
     const struct {
@@ -77,13 +93,42 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
          "--seconds needs a number of seconds such as 5 or 2.5, not '9999999999'"},
     };
     // clang-format on
-    for (const auto& [arguments, message] : cases) {
-        try {
-            Parse(arguments);
-            ADD_FAILURE() << "accepted: " << message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.what, message);
-        }
-    }
+    ExpectUsageErrors(cases);
+}
+
+// An output that is the script, or the file of another output, is refused before anything runs:
+// the script's file by its inode (also through a link), an output that does not exist yet by its
+// resolved folder and name.
+TEST(CommandLine, OutputsNeverWriteOverTheScriptOrEachOther) {
+    namespace fs = std::filesystem;
+    const WorkingFolder folder;
+    folder.Write("same.fnt", "cls 255\n");
+    folder.Write("sub/other.fnt", "cls 0\n");
+    fs::create_symlink("same.fnt", "link.fnt");
+    fs::create_hard_link("same.fnt", "hard.fnt");
+    fs::create_directory_symlink("sub", "alias");
+    fs::create_symlink("new.gif", "dangling.gif");
+    // clang-format off
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--headless", "--png", "same.fnt", "same.fnt"}, "--png same.fnt would write over the script same.fnt"},
+        {{"--headless", "--gif", "./same.fnt", "same.fnt"}, "--gif ./same.fnt would write over the script same.fnt"},
+        {{"--headless", "--png", "link.fnt", "same.fnt"}, "--png link.fnt would write over the script same.fnt"},
+        {{"--headless", "--png", "same.fnt", "link.fnt"}, "--png same.fnt would write over the script link.fnt"},
+        {{"--headless", "--png", "hard.fnt", "same.fnt"}, "--png hard.fnt would write over the script same.fnt"},
+        {{"--headless", "--png", "alias/other.fnt", "sub/other.fnt"},
+         "--png alias/other.fnt would write over the script sub/other.fnt"},
+        {{"--record", "same.fnt", "same.fnt"}, "--record same.fnt would write over the script same.fnt"},
+        {{"--record=link.fnt", "sub/../same.fnt"}, "--record link.fnt would write over the script sub/../same.fnt"},
+        {{"--headless", "--gif", "x.png", "--png", "x.png", "same.fnt"}, "--png x.png and --gif x.png name the same file"},
+        {{"--headless", "--gif", "sub/y.gif", "--png", "alias/y.gif", "same.fnt"},
+         "--png alias/y.gif and --gif sub/y.gif name the same file"},
+        {{"--headless", "--gif", "dangling.gif", "--png", "./new.gif", "same.fnt"},
+         "--png ./new.gif and --gif dangling.gif name the same file"},
+    };
+    // clang-format on
+    ExpectUsageErrors(refused);
+    // Outputs of their own are taken, existing or not.
+    EXPECT_EQ(Parse({"--headless", "--gif", "x.gif", "--png", "sub/x.gif", "same.fnt"}).png, "sub/x.gif");
+    EXPECT_EQ(Parse({"--record", "sub/other.fnt", "same.fnt"}).record, "sub/other.fnt");
 }
 }  // namespace

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR under /usr and checks what a desktop needs of it: the
 # program, a valid desktop entry, the icon at every usual size, a valid MIME type for *.fnt that
-# the entry opens, the examples and the language guide. Usage: install_check.sh BUILD_DIR
+# the entry opens, exactly the project's own examples, the language guide, the manual page and the
+# copyright file. Usage: install_check.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build=$1
+source_dir=$2
 stage=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-install.XXXXXX")
-trap 'rm -rf "$stage"' EXIT
+# A file in examples/ that is not the project's own, as a user's experiment would be at build time.
+stray=$source_dir/examples/untracked-install-check-$$.bmp
+trap 'rm -rf "$stage" "$stray"' EXIT
 fail() {
     echo "FAIL: install: $*"
     exit 1
 }
 
+cp "$source_dir/examples/ball.bmp" "$stray"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$stage/install.log" || fail "cmake --install: $(cat "$stage/install.log")"
+rm -f "$stray"
 root=$stage/usr
 share=$root/share
 
@@ -52,9 +58,36 @@ for picture in ball ground digit0 ship_up; do
     [ -f "$share/kelvo/examples/$picture.bmp" ] || fail "picture $picture.bmp is missing"
 done
 [ ! -e "$share/kelvo/examples/make_pictures.cpp" ] || fail "the pictures' source is installed"
+# Exactly the files that desktop/examples.txt lists, which are the ones that git tracks.
+listed=$(grep -v '^#' "$source_dir/desktop/examples.txt" | sort)
+installed=$(cd "$share/kelvo/examples" && find . -type f | sed 's|^\./||' | sort)
+[ "$installed" = "$listed" ] ||
+    fail "the installed examples are not those of desktop/examples.txt: $(diff <(echo "$listed") <(echo "$installed"))"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    tracked=$(git -C "$source_dir" ls-files examples | sed 's|^examples/||' | grep -vx make_pictures.cpp | sort)
+    [ "$tracked" = "$listed" ] ||
+        fail "desktop/examples.txt is not the tracked examples: $(diff <(echo "$tracked") <(echo "$listed"))"
+fi
 [ -f "$share/kelvo/language.md" ] || fail "the language guide is missing"
+
+copyright=$share/doc/kelvo/copyright
+[ -f "$copyright" ] || fail "no copyright file"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+
+# The manual page: compressed, read by man without a warning, every option of --help in it.
+page=$share/man/man1/kelvo.1.gz
+[ -f "$page" ] || fail "no manual page"
+gzip -t "$page" || fail "the manual page is not gzip"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot show the page: $warnings"
+[ -z "$warnings" ] || fail "man warns about the page: $warnings"
+text=$(MANWIDTH=200 man -l "$page" 2>/dev/null)
+for option in $("$root/bin/kelvo" --help | grep -o -- '--[a-z]*' | sort -u); do
+    grep -q -- "$option" <<<"$text" || fail "the manual page lacks $option"
+done
 
 # The installed examples run from where they are installed, their pictures found.
 "$root/bin/kelvo" --headless --png "$stage/hello.png" "$share/kelvo/examples/hello.fnt" ||
     fail "the installed hello.fnt does not run"
-echo "PASS: install: program, desktop entry, MIME type, icons, examples and guide under $stage"
+echo "PASS: install: program, desktop entry, MIME type, icons, examples, guide, manual page and copyright under $stage"

@@ -37,6 +37,13 @@ const CheckCase Marked[] = {
     {"goto loop\n :loop",
      {{0, 5, 4, "no label \"loop\" in the script (line 2 has blanks before \":loop\")"},
       {1, 1, 5, "blanks before \":\" make this no label line: a jump to \"loop\" never finds it"}}},
+    // Of several lines that nearly define the label, the hint names the topmost, whatever its kind.
+    {"goto loop\n:LOOP\n :loop\n:loop \n",
+     {{0, 5, 4, "no label \"loop\" in the script (line 2 reads \":LOOP\": case counts)"},
+      {2, 1, 5, "blanks before \":\" make this no label line: a jump to \"loop\" never finds it"},
+      {3, 5, 1, "blanks after the label: a jump to \"loop\" never finds this line"}}},
+    {"goto loop\n :loop\n:Loop\n", {{0, 5, 4, "no label \"loop\" in the script (line 2 has blanks before \":loop\")"},
+      {1, 1, 5, "blanks before \":\" make this no label line: a jump to \"loop\" never finds it"}}},
     {":loop  \n:loop\ngoto loop", {{0, 5, 2, "blanks after the label: a jump to \"loop\" never finds this line"}}},
     {":top\nadd #1 1\n:top\ngoto top", {{2, 0, 4, "label \"top\" is on line 1 already: jumps go there, never here"}}},
     // Missing operands.

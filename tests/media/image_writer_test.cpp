@@ -1,10 +1,14 @@
 // Pictures and recordings as files: PNG pixels read back exactly; GIF frames timed on the
 // hundredth-of-a-second grid, bursts collapsed to their last picture, repeats merged, only the
 // changed rectangle stored, colours exact up to 256; failures named like script files'.
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +16,7 @@
 
 #include "ImageFiles.h"
 #include "Unit5.h"
+#include "app/CloseSignals.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
 
@@ -161,6 +166,37 @@ TEST_F(ImageFiles, GifScreenGrowsWithTheLargestFrame) {
     EXPECT_EQ(last.At(50, 35), Red);
 }
 
+// Screens that are each allowed, but whose widest width times highest height is more than a bitmap
+// may hold: each frame is stored at its own size within the logical screen.
+TEST_F(ImageFiles, GifHoldsScreensWhoseLargestSidesTogetherExceedABitmap) {
+    ASSERT_GT(int64_t{16384} * 4096, MaxBitmapPixels);
+    GifRecording gif(Path("big.gif"));
+    gif.Show(Plain(Red, 4096, 4096), 0);
+    gif.Show(Plain(Green, 16384, 1024), 100);
+    ASSERT_EQ(gif.Finish(200), 2);
+
+    int error = 0;
+    GifFileType* file = DGifOpenFileName(Path("big.gif").c_str(), &error);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(DGifSlurp(file), GIF_OK);
+    EXPECT_EQ(file->SWidth, 16384);
+    EXPECT_EQ(file->SHeight, 4096);
+    ASSERT_EQ(file->ImageCount, 2);
+    const struct {
+        GifWord w, h;
+        uint32_t colour;
+    } frames[] = {{4096, 4096, Red}, {16384, 1024, Green}};
+    for (int i = 0; i < 2; ++i) {
+        const SavedImage& frame = file->SavedImages[i];
+        const GifImageDesc& at = frame.ImageDesc;
+        EXPECT_EQ((std::tuple{at.Left, at.Top, at.Width, at.Height}), (std::tuple{0, 0, frames[i].w, frames[i].h}));
+        const ColorMapObject* colours = at.ColorMap ? at.ColorMap : file->SColorMap;
+        const GifColorType c = colours->Colors[frame.RasterBits[0]];
+        EXPECT_EQ(0xFF000000u | c.Red << 16 | c.Green << 8 | c.Blue, frames[i].colour) << "frame " << i;
+    }
+    DGifCloseFile(file, &error);
+}
+
 TEST_F(ImageFiles, WithoutFramesOrFinishNoFileIsWritten) {
     std::filesystem::path path = Path("n.gif");
     EXPECT_EQ(GifRecording(path).Finish(100), 0);
@@ -171,6 +207,29 @@ TEST_F(ImageFiles, WithoutFramesOrFinishNoFileIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 0)
         << "no temporary file is left";
+}
+
+// A second close signal ends the process at once, whatever it was doing (such as writing the GIF
+// after the first signal): the temporary file goes with it. In a child process, which it ends.
+TEST_F(ImageFiles, ASecondSignalLeavesNoTemporaryFile) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            InstallCloseSignals();
+            GifRecording gif(Path("s.gif"));
+            gif.Show(Plain(Red), 0);
+            std::raise(sig);  // the first closes the normal way: a flag
+            std::raise(sig);
+            ::_exit(0);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 0)
+            << "a temporary file is left";
+    }
 }
 
 TEST_F(ImageFiles, FailuresNameTheFile) {
