@@ -1,6 +1,5 @@
 // The Qt side of the script check: when it runs, where its marks go, what the status line hears.
 #include "app/FindingMarks.h"
-#include "graphics/PictureFolders.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -10,10 +9,14 @@
 #include "app/EditorScript.h"
 #include "app/Interrupt.h"
 #include "app/ScriptFile.h"
+#include "graphics/PictureFolders.h"
 
 namespace {
-// Pictures are looked for as a run looks for them.
-bool PictureFileThere(const std::string& file) { return FindPicture(file).has_value(); }
+// Pictures are looked for as a run looks for them, in the folders as they were when the check began:
+// the check may run on a thread of its own while the window changes them.
+PictureExists PictureFileThere(PictureFolderList folders = PictureFolders) {
+    return [folders = std::move(folders)](const std::string& file) { return FindPicture(file, folders).has_value(); };
+}
 
 // The document position where each script line starts: the script's line breaks are the file's.
 std::vector<int> LineStarts(const QString& raw) {
@@ -57,7 +60,7 @@ void FindingMarks::CheckNow() {
         return;
     }
     pause_.stop();
-    Mark(check_(std::string(script_.Lines().Text()), PictureFileThere), LineStarts(script_.Raw()));
+    Mark(check_(std::string(script_.Lines().Text()), PictureFileThere()), LineStarts(script_.Raw()));
 }
 
 // The thread gets copies of the text, so that typing goes on while it checks; its findings come back
@@ -71,17 +74,17 @@ void FindingMarks::CheckAside() {
         again_ = true;
         return;
     }
-    aside_ = std::thread(
-        [this, check = check_, revision = revision_, text = std::string(script_.Lines().Text()), raw = script_.Raw()] {
-            std::vector<Finding> findings = check(text, PictureFileThere);
-            std::vector<int> starts = LineStarts(raw);
-            QMetaObject::invokeMethod(
-                this,
-                [this, revision, findings = std::move(findings), starts = std::move(starts)]() mutable {
-                    Take(revision, std::move(findings), std::move(starts));
-                },
-                Qt::QueuedConnection);
-        });
+    aside_ = std::thread([this, check = check_, revision = revision_, text = std::string(script_.Lines().Text()),
+                          raw = script_.Raw(), exists = PictureFileThere()] {
+        std::vector<Finding> findings = check(text, exists);
+        std::vector<int> starts = LineStarts(raw);
+        QMetaObject::invokeMethod(
+            this,
+            [this, revision, findings = std::move(findings), starts = std::move(starts)]() mutable {
+                Take(revision, std::move(findings), std::move(starts));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FindingMarks::Take(int revision, std::vector<Finding> findings, std::vector<int> lineStarts) {
