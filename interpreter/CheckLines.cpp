@@ -115,7 +115,8 @@ void CheckPicture(CheckContext& c, int32_t line, int index) {
         return;
     }
     if (!c.Exists || c.Exists(Cp1252ToUtf8(file))) return;
-    std::string text = "no picture file " + Quoted(file) + " in the working folder, the script's folder or Kelvo's examples";
+    std::string text =
+        "no picture file " + Quoted(file) + " in the working folder, the script's folder or Kelvo's examples";
     if (!op.Present()) text += " (a missing name stands for \"nome\")";
     else if (LowerAscii(file).ends_with(".bmp.bmp")) text += " (\".bmp\" is added to the name)";
     c.AddAt(line, index, text);
