@@ -24,6 +24,8 @@ struct CheckContext {
 void CheckLabels(CheckContext& c);
 // Words not in the table, missing operands, slots and pictures (CheckLines.cpp).
 void CheckLines(CheckContext& c);
+// Names no "var" line gives, numbers that are not whole, operands left empty (CheckOperands.cpp).
+void CheckOperands(CheckContext& c);
 // Jumps in handler sections that the section's line budget cuts short (CheckSections.cpp).
 void CheckSections(CheckContext& c);
 

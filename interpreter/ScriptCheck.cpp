@@ -27,6 +27,7 @@ std::vector<Finding> CheckScript(const ScriptLines& script, const PictureExists&
     CheckLines(c);
     CheckLabels(c);
     CheckSections(c);
+    CheckOperands(c);
     std::stable_sort(c.Findings.begin(), c.Findings.end(), [](const Finding& a, const Finding& b) {
         return a.Line != b.Line ? a.Line < b.Line : a.Start < b.Start;
     });

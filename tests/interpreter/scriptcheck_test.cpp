@@ -56,6 +56,14 @@ const CheckCase Marked[] = {
     {"goto", {{0, 0, 4, "\"goto\" needs a label: the label is missing, so the line does nothing"}}},
     {"timer", {{0, 0, 5, "\"timer\" needs a mode: the mode is missing, so the line does nothing"}}},
     {"shape", {{0, 0, 5, "\"shape\" needs a slot: the slot is missing, so the line does nothing"}}},
+    // What an operand quietly reads as: a name no "var" line gives, a number that is not whole, an
+    // operand that two separators leave empty while a later one is given.
+    {"add scroe 5\nvar #10 score", {{0, 4, 5, "no var line names scroe"}}},
+    {"let scroe 5", {{0, 4, 5, "no var line names scroe"}}},
+    {"let #11 1.5", {{0, 8, 3, "\"1.5\" is no whole number from -2147483648 to 2147483647: it reads as 0"}}},
+    {"shp 1  10 20", {{0, 5, 2, "two blanks: operand 2 is empty and reads as 0"}}},
+    {"cls  255", {{0, 3, 2, "two blanks: operand 1 is empty and reads as 0"}}},
+    {"shp 1,,10", {{0, 5, 2, "two separators: operand 2 is empty and reads as 0"}}},
     // Pictures: the first and last characters are dropped, ".bmp" is added, the working folder holds the file.
     {"shape 1 ball",
      {{0, 8, 4, "a picture name goes in quote marks: its first and last characters are dropped, so this loads \"al.bmp\""}}},
@@ -98,7 +106,10 @@ const char* const Clean[] = {
     "cls 255\n  cls 255\nshp 1,10,20\nend x\n]comment\n  ] a comment after blanks\n\n   \n cls",
     ":loop\nadd #1 1\nif< #1 10 loop\nend",
     "goto last\n:last",
-    "shape 1 \"ball\"\nshape 2 'ball'\nshape #5 \"ball\"\nshape speed \"ball\"\nfig \"kit/dot_red\" 0 0 1\nshp 20\nshp #3",
+    "shape 1 \"ball\"\nshape 2 'ball'\nshape #5 \"ball\"\nshape speed \"ball\"\nfig \"kit/dot_red\" 0 0 1\nshp 20\nshp #3\n"
+    "var #4 speed",
+    // Names given by "var" anywhere, above or below their use, in any case; operands left out at the end.
+    "add score 5\nvar #10 SCORE\nlet #1 -12\nlet #2 0xff\nshp 1 10",
     "cls\nbuffer\nstop\npause\nmouse\nkpress\ntimer off\ntela 10 10\nvar #10 speed\nrnd speed 6",
     // Labels that no jump could name, and a blank-ended label that no jump names.
     ":\n:\n: a heading\n: a heading\n:loop ",
