@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/WindowStart.h"
+#include "cli/CheckRun.h"
 #include "cli/HeadlessRun.h"
 #include "cli/Options.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     case Options::Mode::Help: std::cout << HelpText(); return 0;
     case Options::Mode::Version: std::cout << VersionText(); return 0;
     case Options::Mode::Headless: return RunHeadless(options, std::cout, std::cerr);
+    case Options::Mode::Check: return RunCheck(options, std::cout, std::cerr);
     case Options::Mode::Window: break;
     }
     return RunWindow(argv[0], options);

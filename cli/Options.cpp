@@ -46,6 +46,7 @@ const std::map<std::string, Setter>& ValueOptions() {
 
 void Flag(Options& o, const std::string& name, bool& headless) {
     if (name == "--headless") headless = true;
+    else if (name == "--check") o.mode = Options::Mode::Check;
     else if (name == "--registers") o.registers = true;
     else if (name == "--help" || name == "-h") o.mode = Options::Mode::Help;
     else if (name == "--version") o.mode = Options::Mode::Version;
@@ -60,6 +61,13 @@ void CheckMode(const Options& o, bool headless) {
     if (headless && !o.record.empty()) throw UsageError{"--record is for the window; with --headless use --gif"};
     if (headless && o.script.empty()) throw UsageError{"--headless needs a script"};
 }
+// --check takes one script or more and nothing else.
+Options CheckOptions(Options o, bool headless) {
+    if (headless || !o.record.empty() || !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds || o.registers)
+        throw UsageError{"--check takes scripts and no other option"};
+    if (o.checked.empty()) throw UsageError{"--check needs a script"};
+    return o;
+}
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -68,9 +76,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         if (optionsEnded || a.size() < 2 || a[0] != '-') {
-            if (!o.script.empty()) throw UsageError{"one script at a time: '" + o.script + "' and '" + a + "'"};
             if (a.empty()) throw UsageError{"an empty script name"};
-            o.script = a;
+            o.checked.push_back(a);
             continue;
         }
         if (a == "--") {
@@ -90,6 +97,11 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         if (value.empty()) throw UsageError{name + " needs a value"};
         option->second(o, name, value);
     }
+    if (o.mode == Options::Mode::Check) return CheckOptions(o, headless);
+    if (o.checked.size() > 1)
+        throw UsageError{"one script at a time: '" + o.checked[0] + "' and '" + o.checked[1] + "'"};
+    if (!o.checked.empty()) o.script = o.checked[0];
+    o.checked.clear();
     if (o.mode != Options::Mode::Window) return o;
     CheckMode(o, headless);
     CheckOutputFiles(o);
@@ -100,6 +112,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "usage: kelvo [--record OUT.gif] [SCRIPT]\n"
            "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers] SCRIPT\n"
+           "       kelvo --check SCRIPT...\n"
            "       kelvo --help | --version\n";
 }
 
@@ -108,8 +121,8 @@ std::string HelpText() {
            "\n"
            "Without arguments, the workbench opens with the script of its last session.\n"
            "\n"
-           "  SCRIPT             load SCRIPT into the editor; its folder becomes the working folder,\n"
-           "                     where the pictures that it names are looked up\n"
+           "  SCRIPT             edit SCRIPT in the window (the last session's script is left alone);\n"
+           "                     its folder becomes the working folder, where its pictures are found\n"
            "  --record OUT.gif   record every frame that the screen shows while scripts run, with its\n"
            "                     real timing; OUT.gif is written when the window closes\n"
            "  --headless         run SCRIPT without a window or a display; \"pause\" moves a simulated\n"
@@ -121,6 +134,8 @@ std::string HelpText() {
            "                     (without --seconds a run ends after 10 s of the clock at the latest,\n"
            "                     also with --frames)\n"
            "  --registers        print every register that is not 0 at the end: #N name = value\n"
+           "  --check            check each SCRIPT as the editor does and print every finding as\n"
+           "                     SCRIPT:LINE:COLUMN: text; exit 1 when there is any, 0 when none\n"
            "\n"
            "Exit status: 0 the run ended without error; 1 a script error (FILE:LINE: message on stderr)\n"
            "or a file that could not be written; 2 bad usage or a script that cannot be read;\n"

@@ -7,10 +7,11 @@
 #include <vector>
 
 struct Options {
-    enum class Mode { Window, Headless, Help, Version };
+    enum class Mode { Window, Headless, Check, Help, Version };
     Mode mode = Mode::Window;
-    std::string script;  // empty: none
-    std::string record;  // the window's --record
+    std::string script;                // empty: none
+    std::vector<std::string> checked;  // --check's scripts
+    std::string record;                // the window's --record
     std::string png, gif;
     std::optional<int64_t> frames;
     std::optional<int64_t> milliseconds;  // --seconds, in milliseconds

@@ -74,6 +74,8 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
         {{"--frames", "3", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
         {{"--registers", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
         {{"--headless", "--record", "r.gif", "g.fnt"}, "--record is for the window; with --headless use --gif"},
+        {{"--check"}, "--check needs a script"},
+        {{"--check", "--headless", "a.fnt"}, "--check takes scripts and no other option"},
         {{"a.fnt", "b.fnt"}, "one script at a time: 'a.fnt' and 'b.fnt'"},
         {{"--record"}, "--record needs a value"},
         {{"--record="}, "--record needs a value"},

@@ -1,0 +1,50 @@
+// kelvo --check: every finding as SCRIPT:LINE:COLUMN: text, pictures looked up in the script's own
+// folder as a run would, and the exit status that linters give.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/CheckRun.h"
+
+namespace {
+void Write(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(CheckCommand, PrintsEachFindingAndExitsAsLintersDo) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    Write(root + "game/bad.fnt", "cls 255\r\ngoto nowhere\r\nshape 1 \"ball\"\r\nshape 2 \"rock\"\r\n");
+    Write(root + "game/ball.bmp", "BM");  // there, whatever it holds: the check asks only that
+    Write(root + "good.fnt", "cls 255\r\nend\r\n");
+    const struct {
+        std::vector<std::string> scripts;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{root + "good.fnt"}, 0, "", ""},
+        {{root + "game/bad.fnt", root + "good.fnt"},
+         1,
+         root + "game/bad.fnt:2:6: no label \"nowhere\" in the script\n" + root +
+             "game/bad.fnt:4:9: no picture file \"rock.bmp\" in the working folder, the script's folder or Kelvo's "
+             "examples\n",
+         ""},
+        {{root + "missing.fnt", root + "good.fnt"}, 2, "", "kelvo: Cannot open file " + root + "missing.fnt.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scripts.front());
+        Options options;
+        options.mode = Options::Mode::Check;
+        options.checked = c.scripts;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCheck(options, out, err), c.status);
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+}  // namespace
