@@ -1,6 +1,8 @@
 // The status line. It only shows text: it never touches the script or the run.
 #include "app/StatusLine.h"
 
+#include <QFontMetrics>
+
 namespace {
 QString OnLine(int line, const QString& text) {
     return line < 0 ? text : QStringLiteral("line %1: %2").arg(line + 1).arg(text);
@@ -21,6 +23,7 @@ void StatusLine::ShowFinding(int line, const QString& finding) {
 void StatusLine::ShowError(int line, const QString& text) {
     error_ = OnLine(line, text);
     showing_ = Showing::Error;
+    boxUp_ = false;
     Refresh();
 }
 
@@ -29,7 +32,20 @@ void StatusLine::ShowRunning() {
     Refresh();
 }
 
-void StatusLine::ScriptBoxShown() { setText(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script")); }
+void StatusLine::ShowSection(const QString& label) {
+    section_ = label;
+    Refresh();
+}
+
+void StatusLine::SectionOver() {
+    section_.clear();
+    Refresh();
+}
+
+void StatusLine::ScriptBoxShown() {
+    boxUp_ = true;
+    Refresh();
+}
 
 void StatusLine::RunOver() {
     if (showing_ == Showing::Running) showing_ = Showing::Finding;
@@ -41,10 +57,36 @@ void StatusLine::ScriptEdited() {
     Refresh();
 }
 
+void StatusLine::ShowFocus(bool editorShownWithoutFocus, bool keysToScript) {
+    keysToScript_ = keysToScript;
+    focus_ = !editorShownWithoutFocus ? QString()
+             : keysToScript           ? QStringLiteral("click into the text to type; keys go to the script")
+                                      : QStringLiteral("click into the text to type");
+    Refresh();
+}
+
+// What outranks what: a box that is up, a section that runs, keys that a key section would take
+// instead of the editor, the error until the text changes, the main program that runs, where keys
+// go, and last the cursor line's finding.
 void StatusLine::Refresh() {
+    if (boxUp_) return Show(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script"));
+    if (!section_.isEmpty()) return Show("running the " + section_ + " section: Ctrl+C stops it");
+    if (keysToScript_ && !focus_.isEmpty()) return Show(focus_);
     switch (showing_) {
-    case Showing::Finding: setText(finding_); break;
-    case Showing::Error: setText(error_); break;
-    case Showing::Running: setText(QStringLiteral("running: stop or Ctrl+C interrupts")); break;
+    case Showing::Error: return Show(error_);
+    case Showing::Running: return Show(QStringLiteral("running: stop or Ctrl+C interrupts"));
+    case Showing::Finding: return Show(focus_.isEmpty() ? finding_ : focus_);
     }
+}
+
+void StatusLine::Show(const QString& text) {
+    full_ = text;
+    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, width()));
+    setText(shown);
+    setToolTip(shown == text ? QString() : text);
+}
+
+void StatusLine::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    Show(full_);
 }

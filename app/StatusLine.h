@@ -1,5 +1,7 @@
 // The one-line status text in the button strip, between "load" and "run": the finding of the
-// cursor's line, the last error with its line until the script is edited, or that a run is going on.
+// cursor's line, the last error with its line until the script is edited, what runs and how to stop
+// it, or where typed keys go. A text too long for the strip is cut with "…" and shown whole as its
+// tooltip.
 #pragma once
 
 #include <QLabel>
@@ -15,13 +17,26 @@ public:
     // first "pause" or "buffer" or when the run gives control back: painting it sooner would
     // repaint the screen too, which during a run only those commands do.
     void ShowRunning();
+    // A handler section (`label`, such as "@keypr") runs; SectionOver puts back what was shown.
+    void ShowSection(const QString& label);
+    void SectionOver();
     // An error box that a running script raised is up: Ctrl+C in it stops the script.
     void ScriptBoxShown();
     void RunOver();       // back to the editor
     void ScriptEdited();  // the error's text stays until the script's text changes
+    // The editor is shown but does not have the keyboard focus; `keysToScript`: a key section is on.
+    void ShowFocus(bool editorShownWithoutFocus, bool keysToScript);
+    // The whole text, of which text() may be cut.
+    const QString& FullText() const { return full_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Refresh();
+    void Show(const QString& text);
     enum class Showing { Finding, Error, Running } showing_ = Showing::Finding;
-    QString finding_, error_;
+    QString finding_, error_, section_, focus_, full_;
+    bool boxUp_ = false;
+    bool keysToScript_ = false;
 };

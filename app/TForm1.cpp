@@ -97,6 +97,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     Marks = new FindingMarks(*Fonte, *editorScript_,
                              [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
     ConnectHandlers();
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
     interrupts_ = std::make_unique<InterruptControl>(*this);
@@ -110,6 +111,7 @@ TForm1::TForm1(const std::string& scriptFile) {
 }
 
 TForm1::~TForm1() {
+    disconnect(focusWatch_);  // the widgets' own ends move the focus after this object is gone
     Guarded([this] { FormDestroy(); });
     if (Host == this) Host = nullptr;
 }
@@ -376,37 +378,55 @@ void TForm1::ReturnToEditor() {
     Running = true;
     Fonte->show();
     Status->RunOver();
+    ShowWhereKeysGo();
 }
 
 // What every mouse, key and timer handler does around its event: nothing while the error box is up
 // (so a failing section cannot stack boxes), else the script brought up to date and its lines run
-// as one script run, which looks for interrupts and replays held input afterwards.
+// as one script run, which looks for interrupts and replays held input afterwards. The status line
+// names the `section` that the event runs, if any, while it runs.
 template <class Event>
-void TForm1::RunEvent(Event event) {
+void TForm1::RunEvent(std::string_view section, Event event) {
     if (ErrorBoxShown()) return;
     SyncScript();
+    struct SectionShown {
+        TForm1& form;
+        bool shown;
+        ~SectionShown() {
+            if (shown) form.Status->SectionOver();
+            form.ShowWhereKeysGo();
+        }
+    } shown{*this, !section.empty()};
+    if (shown.shown) Status->ShowSection(QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size())));
     ScriptRun run;
     event();
 }
+
+// While the editor is shown without the keyboard focus, typed keys go to the window (and to a key
+// section, when one is on): the status line says so.
+void TForm1::ShowWhereKeysGo() { Status->ShowFocus(Fonte->isVisible() && !Fonte->hasFocus(), KeySectionOn()); }
+
+bool TForm1::KeySectionOn() const { return !SectionOfKey().empty(); }
 
 void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
     unsigned buttons = 0;
     if (held & Qt::LeftButton) buttons |= LeftButton;
     if (held & Qt::RightButton) buttons |= RightButton;
     if (held & Qt::MiddleButton) buttons |= MiddleButton;
-    RunEvent([&] { MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    RunEvent(SectionOfMouseDown(buttons),
+             [&] { MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 void TForm1::TelaMouseMove(int x, int y) {
-    RunEvent([&] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    RunEvent(SectionOfMouseMove(), [&] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
-    RunEvent([&] { KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier)); });
+    RunEvent(SectionOfKey(), [&] { KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier)); });
 }
 
 void TForm1::Timer1Timer() {
-    RunEvent([] { TimerTickEvent(); });
+    RunEvent(SectionOfTimer(), [] { TimerTickEvent(); });
 }
 
 void TForm1::FonteKeyUp() {}

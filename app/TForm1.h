@@ -55,6 +55,10 @@ public:
     const InterruptControl& Interrupts() const { return *interrupts_; }
     // The stop branch of RodarClick: back to the editor; also where an interrupted script ends.
     void ReturnToEditor();
+    // Tells in the status line where typed keys go while the editor is shown.
+    void ShowWhereKeysGo();
+    // A key section is on: keys that the window holds go to the script.
+    bool KeySectionOn() const;
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
@@ -97,7 +101,7 @@ private:
     void LayOut();
     void ConnectHandlers();
     template <class Event>
-    void RunEvent(Event event);
+    void RunEvent(std::string_view section, Event event);
     bool MayClose();
     void ShowCaption();
     void ReadAutosave();
@@ -112,6 +116,7 @@ private:
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<InterruptControl> interrupts_;
     std::unique_ptr<EditorScript> editorScript_;
+    QMetaObject::Connection focusWatch_;
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
     std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
                                   // text as lines, for the check and the hover texts

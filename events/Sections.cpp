@@ -40,6 +40,20 @@ void KeyDownEvent(uint16_t virtualKey) {
     ResumeMain();
 }
 
+std::string_view SectionOfMouseDown(unsigned held) {
+    if ((held & LeftButton) && LeftClickEntry > 0 && MouseLeftHook) return HandlerLabelTexts[LeftClickLabel];
+    if ((held & RightButton) && RightClickEntry > 0 && MouseRightHook) return HandlerLabelTexts[RightClickLabel];
+    return {};
+}
+
+std::string_view SectionOfMouseMove() {
+    return MouseMoveHook && MouseMoveEntry > 0 ? HandlerLabelTexts[MouseMoveLabel] : std::string_view();
+}
+
+std::string_view SectionOfKey() { return KeyEntry > 0 && KeyHook ? HandlerLabelTexts[KeyLabel] : std::string_view(); }
+
+std::string_view SectionOfTimer() { return TimerEntry != 0 ? HandlerLabelTexts[TimerLabel] : std::string_view(); }
+
 void TimerTickEvent() {
     if (TimerEntry != 0) RunSection(TimerEntry);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Runs one handler section from `entry`, at most as many lines as lie between it and the end.
 void RunSection(int32_t entry);
@@ -16,3 +17,10 @@ void MouseMoveEvent(int16_t x, int16_t y);
 // A key press on the window, with its Windows virtual-key code.
 void KeyDownEvent(uint16_t virtualKey);
 void TimerTickEvent();
+
+// The handler label of the section that each event would run now, or empty for none: what the
+// window tells the user is running.
+std::string_view SectionOfMouseDown(unsigned held);
+std::string_view SectionOfMouseMove();
+std::string_view SectionOfKey();
+std::string_view SectionOfTimer();

@@ -14,6 +14,16 @@
 namespace {
 class FindingMarksTest : public EventsTest {
 protected:
+    // The user types in the editor: it has the keyboard focus, so the status line follows its cursor.
+    void SetUp() override {
+        EventsTest::SetUp();
+        form->activateWindow();
+        ClickIntoTheText();
+    }
+    void ClickIntoTheText() {
+        form->Fonte->setFocus();
+        QCoreApplication::processEvents();
+    }
     // Puts the cursor in line `line` (0-based) at `column` and lets the status line follow it.
     void CursorAt(int line, int column) {
         QTextCursor c(form->Fonte->document()->findBlockByNumber(line));
@@ -124,6 +134,7 @@ TEST_F(FindingMarksTest, AnErrorOutranksTheFindingUntilTheTextChanges) {
     Run("div #1 0\ngoto nowhere\n");
     EXPECT_EQ(Status(), "line 1: Division by zero.");
     form->Rodar->click();
+    ClickIntoTheText();
     form->Marks->CheckNow();
     CursorAt(1, 0);
     EXPECT_EQ(Status(), "line 1: Division by zero.");

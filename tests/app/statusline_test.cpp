@@ -8,7 +8,7 @@
 #include "graphics/PictureFolders.h"
 
 namespace {
-QString StatusText(TForm1& form) { return form.Status->text(); }
+QString StatusText(TForm1& form) { return form.Status->FullText(); }
 
 // Notes the status line's text whenever "pause" runs, so that a test sees it during a run.
 class StatusAtPause : public WindowHost {
@@ -27,6 +27,16 @@ private:
 
 class StatusLineTest : public EventsTest {
 protected:
+    // The user works in the editor: it has the keyboard focus.
+    void SetUp() override {
+        EventsTest::SetUp();
+        form->activateWindow();
+        ClickIntoTheText();
+    }
+    void ClickIntoTheText() {
+        form->Fonte->setFocus();
+        QCoreApplication::processEvents();
+    }
     void Type(const QString& text) {
         form->Fonte->moveCursor(QTextCursor::End);
         form->Fonte->insertPlainText(text);
@@ -41,6 +51,8 @@ TEST_F(StatusLineTest, SaysARunIsGoingOnFromBeforeItsFirstLineUntilTheEditorIsBa
     EXPECT_EQ(host.seen, QStringList{"running: stop or Ctrl+C interrupts"});
     EXPECT_EQ(Registers[10], 5) << "the script ran as it does without a status line";
     form->Rodar->click();
+    EXPECT_EQ(StatusText(*form), "click into the text to type") << "the editor comes back without the focus";
+    ClickIntoTheText();
     EXPECT_EQ(StatusText(*form), "");
 }
 
@@ -53,7 +65,7 @@ TEST_F(StatusLineTest, ShowsTheErrorWithItsLineUntilTheTextChanges) {
     form->Fonte->moveCursor(QTextCursor::Start);
     EXPECT_EQ(StatusText(*form), "line 2: Division by zero.") << "moving the cursor changes no text";
     Type("]");
-    EXPECT_EQ(StatusText(*form), "");
+    EXPECT_EQ(StatusText(*form), "click into the text to type");
 }
 
 TEST_F(StatusLineTest, ShowsAnErrorThatBelongsToNoLineWithoutOne) {
@@ -89,6 +101,7 @@ TEST_F(StatusLineTest, ShowsTheCursorLinesFindingWhenNothingOutranksIt) {
     Run("div #1 0\n");
     EXPECT_EQ(StatusText(*form), "line 1: Division by zero.") << "the error outranks the finding";
     form->Rodar->click();
+    ClickIntoTheText();
     Type("]");
     EXPECT_EQ(StatusText(*form), "line 1: a finding") << "and the finding is back once the text changes";
 }
@@ -109,5 +122,35 @@ TEST_F(StatusLineTest, LeavesTheButtonsWhereTheyAreAndSitsBetweenLoadAndRun) {
         EXPECT_EQ(status.top(), 7);
         EXPECT_EQ(status.height(), 16);
     }
+}
+}  // namespace
+
+namespace {
+// Where typed keys go while the editor is shown without the focus, and which section runs.
+TEST_F(StatusLineTest, SaysWhereKeysGoAndWhichSectionRuns) {
+    StatusAtPause host(*form);
+    Host = &host;
+    Run("kpress on\nend\n@keypr\npause 1\nend\n");
+    QTest::keyClick(form.get(), Qt::Key_A);
+    Host = form.get();
+    EXPECT_EQ(host.seen, QStringList{"running the @keypr section: Ctrl+C stops it"});
+    EXPECT_EQ(StatusText(*form), "running: stop or Ctrl+C interrupts") << "after the section, what was shown";
+    form->Rodar->click();
+    EXPECT_EQ(StatusText(*form), "click into the text to type; keys go to the script");
+    ClickIntoTheText();
+    EXPECT_EQ(StatusText(*form), "");
+}
+
+// A text wider than the strip is cut there and whole in the tooltip.
+TEST_F(StatusLineTest, ShowsALongTextWholeInItsTooltip) {
+    const QString text = "line 1: " + QString(300, u'x');
+    form->Status->ShowError(0, QString(300, u'x'));
+    EXPECT_EQ(form->Status->FullText(), text);
+    EXPECT_LT(form->Status->fontMetrics().horizontalAdvance(form->Status->text()), form->Status->width() + 1);
+    EXPECT_TRUE(form->Status->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(form->Status->toolTip(), text);
+    form->Status->ShowError(0, "short");
+    EXPECT_EQ(form->Status->text(), "line 1: short");
+    EXPECT_EQ(form->Status->toolTip(), "");
 }
 }  // namespace
