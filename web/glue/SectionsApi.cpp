@@ -7,6 +7,9 @@
 namespace {
 // The page's script knows the same bits.
 enum SectionBits { LeftClick = 1, RightClick = 2, Key = 4, MouseMove = 8, Timer = 16, MainHalted = 32 };
+
+// An entry that a run of an earlier, longer script left lies past the end and runs nothing.
+bool Runs(int32_t entry) { return entry > 0 && entry < Script.Count(); }
 }  // namespace
 
 extern "C" {
@@ -15,11 +18,11 @@ extern "C" {
 // main program waits to be resumed.
 EMSCRIPTEN_KEEPALIVE int KelvoSectionsOn() {
     int on = 0;
-    if (MouseLeftHook && LeftClickEntry > 0) on |= LeftClick;
-    if (MouseRightHook && RightClickEntry > 0) on |= RightClick;
-    if (KeyHook && KeyEntry > 0) on |= Key;
-    if (MouseMoveHook && MouseMoveEntry > 0) on |= MouseMove;
-    if (TimerEntry != 0) on |= Timer;
+    if (MouseLeftHook && Runs(LeftClickEntry)) on |= LeftClick;
+    if (MouseRightHook && Runs(RightClickEntry)) on |= RightClick;
+    if (KeyHook && Runs(KeyEntry)) on |= Key;
+    if (MouseMoveHook && Runs(MouseMoveEntry)) on |= MouseMove;
+    if (Runs(TimerEntry)) on |= Timer;
     if (!Running) on |= MainHalted;
     return on;
 }

@@ -1,7 +1,10 @@
 // The editor's check on the page: the script is checked once typing pauses, and the finding of the
 // line that holds the cursor goes to the status line (the one under the cursor, else the line's
-// first).
+// first). Scripts too long to check without holding up the typing are left unchecked.
 const PauseMs = 250;
+// The check runs on the page's thread: a longer script (some 8,000 lines, 0.1 s to check) is not
+// checked, so that typing in it never stalls.
+const MaxCheckedLength = 100000;
 const isLineBreak = c => c === 10 || c === 0x2028 || c === 0x2029;
 
 export class Findings {
@@ -27,7 +30,8 @@ export class Findings {
   checkNow() {
     if (this.isBusy()) return this.later();
     clearTimeout(this.waiting);
-    this.found = this.core.check(this.area.value);
+    const text = this.area.value;
+    this.found = text.length <= MaxCheckedLength ? this.core.check(text) : [];
     this.showCursor();
   }
 
@@ -44,6 +48,7 @@ export class Findings {
   }
 
   showCursor() {
+    if (!this.found.length) return this.show(-1, '');
     const { line, column } = this.cursor();
     const onLine = this.found.filter(f => f.line === line);
     const under = onLine.find(f => column >= f.start && column <= f.start + f.length);

@@ -9,6 +9,7 @@ export class Guide {
     panel.addEventListener('keydown', e => {
       if (e.key !== 'Escape' && e.key !== 'F1') return;
       e.preventDefault();
+      e.stopPropagation();  // the page's own F1 would open it again
       this.close();
     });
   }
