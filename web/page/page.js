@@ -127,15 +127,15 @@ function sectionsRun(bits) {
   return sections.join(' and ') + (main ? ', then the main program' : '');
 }
 
+// Keys pressed on `at` go to the script's window, not to the editor, the bar or the guide.
+function keysReachScript(at = document.activeElement) {
+  return !editor.hasFocus() && !at?.closest?.('#Bar, #Guide');
+}
+const keySectionOn = () => (core.sectionsOn() & SectionBits.Key) !== 0;
 // While the editor is shown but the keys go to a key section of the script, the status line says
 // where to click to type.
-function keysReachScript() {
-  const focus = document.activeElement;
-  return !editor.hasFocus() && !focus?.closest?.('#Bar, #Guide') && errorBox.hidden;
-}
 function noteKeys() {
-  const keySection = (core.sectionsOn() & SectionBits.Key) !== 0;
-  status.keysGoToScript(!editor.area.hidden && keySection && keysReachScript());
+  status.keysGoToScript(!editor.area.hidden && errorBox.hidden && keySectionOn() && keysReachScript());
 }
 document.addEventListener('focusin', () => noteKeys());
 document.addEventListener('focusout', () => setTimeout(noteKeys));
@@ -232,16 +232,17 @@ const Shortcuts = {
   guide: () => guide.open(),
 };
 document.addEventListener('keydown', e => {
-  if (!errorBox.hidden || guide.shown) return;
+  if (!errorBox.hidden) return;
   if (busy && isInterruptKey(e)) {
     e.preventDefault();
     return interrupt();
   }
-  const toScript = !editor.hasFocus() && !e.target.closest?.('#Bar');
+  if (guide.shown) return;
+  const toScript = keysReachScript(e.target);
   // A shortcut never takes a key that the script's key section would get.
   const shortcut = shortcutOf(e);
   if (shortcut) e.preventDefault();
-  if (shortcut && !(toScript && core.sectionsOn() & SectionBits.Key)) return Shortcuts[shortcut]();
+  if (shortcut && !(toScript && keySectionOn())) return Shortcuts[shortcut]();
   if (!toScript) return;
   const code = virtualKey(e);
   if (PageKeys.has(code)) e.preventDefault();
