@@ -3,6 +3,10 @@
 export const Outcome = { Ended: 0, Failed: 1, Interrupted: 2, FrameLimit: 3 };
 
 export const WorkFolder = '/work';
+const GuideFile = '/guide/language.md';
+
+// What KelvoSectionsOn answers, bit by bit.
+export const SectionBits = { LeftClick: 1, RightClick: 2, Key: 4, MouseMove: 8, Timer: 16, MainHalted: 32 };
 
 export async function loadCore(page) {
   // eslint-disable-next-line no-undef
@@ -54,6 +58,19 @@ export async function loadCore(page) {
     // The picture files that the script names, as the working folder would hold them.
     pictureNames: text =>
       textOf(given(utf8(text), (p, n) => handed(size => m._KelvoPictureNames(p, n, size)))).split('\n').filter(Boolean),
+    // The editor's check: [{ line, start, length, text }], by line and column (start and length in
+    // the line's bytes as the script file holds them).
+    check: text => {
+      const count = given(utf8(text), (p, n) => m._KelvoCheck(p, n));
+      return Array.from({ length: count }, (_, i) => ({
+        line: m._KelvoFindingLine(i), start: m._KelvoFindingStart(i), length: m._KelvoFindingLength(i),
+        text: m.UTF8ToString(m._KelvoFindingText(i)),
+      }));
+    },
+    // The handler sections that are on (SectionBits), and whether a halted main program waits.
+    sectionsOn: () => m._KelvoSectionsOn(),
+    // The language guide, built into the page.
+    guide: () => textOf(m.FS.readFile(GuideFile)),
     scriptLimit: m._KelvoScriptLimit(),
     pictureLimit: m._KelvoPictureLimit(),
     scriptLimitText: m.UTF8ToString(m._KelvoScriptLimitText()),

@@ -4,8 +4,9 @@
 import { WorkFolder } from './core.js';
 
 export class Files {
-  // `page` is { replace(text), refuse(text), say(text) }: a new script for the editor, a file
-  // refused in the error box, a word in the page's bar.
+  // `page` is { replace(text), refuse(text), say(text), named(name) }: a new script for the editor,
+  // a file refused in the error box, a word in the page's bar, the name of the file last loaded or
+  // saved.
   constructor(core, editor, storage, page) {
     this.core = core;
     this.editor = editor;
@@ -26,12 +27,13 @@ export class Files {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
+    this.page.named(this.name);
   }
 
   async open(file) {
     if (file.size > this.core.scriptLimit) return this.page.refuse(this.core.tooLargeText(file.name, false));
     this.page.replace(this.core.editorText(new Uint8Array(await file.arrayBuffer())));
-    this.name = file.name;
+    this.named(file.name);
   }
 
   // .bmp files go into the working folder (a later one of the same name replaces it) and into the
@@ -91,6 +93,11 @@ export class Files {
   // `replace` is the page's replacement unless the example is the first script of a new page.
   openExample(name, replace = this.page.replace) {
     replace(this.core.editorText(this.core.fs.readFile(`${WorkFolder}/${name}`)));
+    this.named(name);
+  }
+
+  named(name) {
     this.name = name;
+    this.page.named(name);
   }
 }

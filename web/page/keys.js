@@ -37,3 +37,11 @@ export function isInterruptKey(e) {
   if (!e.ctrlKey || e.altKey || e.metaKey) return false;
   return e.code === 'KeyC' || e.key === 'Pause' || e.key === 'Cancel';
 }
+
+// The workbench's shortcuts: Ctrl+S "save", Ctrl+O "load", F5 "run" or "stop", Ctrl+N a new empty
+// script, F1 the language guide. The name of the one that `e` presses, or null.
+export function shortcutOf(e) {
+  if (e.altKey || e.metaKey || e.shiftKey) return null;
+  if (!e.ctrlKey) return { F5: 'run', F1: 'guide' }[e.key] || null;
+  return { KeyS: 'save', KeyO: 'load', KeyN: 'new' }[e.code] || null;
+}

@@ -1,25 +1,29 @@
 // The workbench on the page: the run button and its two branches, the screen's mouse and the
-// window's keys, the timer, the error box, the autosave and "share", wired to the core.
-import { loadCore, Outcome } from './core.js';
+// window's keys, the shortcuts, the timer, the error box, the status line, the autosave and
+// "share", wired to the core.
+import { loadCore, Outcome, SectionBits } from './core.js';
 import { Screen } from './screen.js';
 import { EventGate } from './gate.js';
 import { Files } from './files.js';
-import { virtualKey, isInterruptKey } from './keys.js';
+import { virtualKey, isInterruptKey, shortcutOf } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
 import { PageTimer } from './timer.js';
 import { BrowserStore } from './storage.js';
+import { StatusLine } from './status.js';
+import { Findings } from './findings.js';
+import { Guide } from './guide.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
 // takes the window back to the editor after the run, instead of interrupting it.
 const DoubleClickMs = 400;
-const RunningText = 'running: stop or Ctrl+C interrupts';
 
-const rodar = $('Rodar'), status = $('StatusLine'), errorBox = $('ErrorBox');
+const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $('ErrorBox');
 const editor = new Editor($('Fonte'), () => {
   autosave();
-  status.textContent = '';
+  status.edited();
+  findings.later();
   forgetLink();
 });
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
@@ -28,14 +32,22 @@ let busy = false, runStartedAt = 0, framesDone = false;
 const lastStop = { asked: 0, over: 0 };  // when the last stop was asked for, and when the run ended
 const gate = new EventGate(() => busy, () => !errorBox.hidden);
 
-const say = text => { $('Message').textContent = text; };
+const say = text => {
+  $('Message').textContent = text;
+  $('Message').title = text;  // whole on hover where the bar cuts it
+};
 const core = await loadCore({
   paint: (rgba, w, h) => screen.paint(rgba, w, h),
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
 });
 const storage = await BrowserStore.open();
-const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say });
+// The caption names the script file last loaded or saved.
+const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
+caption('scripting workbench');
+const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
+const findings = new Findings(core, editor.area, (line, text) => status.finding(line, text), () => busy);
+const guide = new Guide($('Guide'), core);
 const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';
 
 function autosave() {
@@ -75,28 +87,61 @@ function takeScript() {
   return false;
 }
 
-// Runs script lines through `call`, then acts on how they ended as the window does.
-async function runLines(call) {
+// Runs script lines through `call`, then acts on how they ended as the window does. `what()` names
+// the lines that the call will run for the status line, null for none.
+async function runLines(call, what = () => '') {
   if (!takeScript()) return;
   busy = true;
   runStartedAt = performance.now();
+  const running = what();
+  if (running !== null) status.running(running);
   let outcome;
   try {
     outcome = await call();
   } finally {
     busy = false;
+    status.runOver();
+    noteKeys();
   }
   if (outcome === Outcome.Failed) showError(core.stoppedLine(), core.errorText());
   if (outcome === Outcome.Interrupted) {
     lastStop.over = performance.now();
     returnToEditor();
     editor.showLine(core.stoppedLine(), false);
+    findings.showCursor();
   }
   if (outcome === Outcome.FrameLimit) framesDone = true;
 }
 
+// What an event runs, for the status line: the sections of `bits` that are on, then a main program
+// that "stop" halted ('' when only that); null when it runs no line.
+const SectionNames = {
+  [SectionBits.LeftClick]: '@btlft', [SectionBits.RightClick]: '@btrgt', [SectionBits.Key]: '@keypr',
+  [SectionBits.MouseMove]: '@btmov', [SectionBits.Timer]: '@timer',
+};
+function sectionsRun(bits) {
+  const on = core.sectionsOn() & bits;
+  const sections = Object.keys(SectionNames).filter(bit => on & bit).map(bit => SectionNames[bit]);
+  const main = (on & SectionBits.MainHalted) !== 0;
+  if (!sections.length) return main ? '' : null;
+  return sections.join(' and ') + (main ? ', then the main program' : '');
+}
+
+// Keys pressed on `at` go to the script's window, not to the editor, the bar or the guide.
+function keysReachScript(at = document.activeElement) {
+  return !editor.hasFocus() && !at?.closest?.('#Bar, #Guide');
+}
+const keySectionOn = () => (core.sectionsOn() & SectionBits.Key) !== 0;
+// While the editor is shown but the keys go to a key section of the script, the status line says
+// where to click to type.
+function noteKeys() {
+  status.keysGoToScript(!editor.area.hidden && errorBox.hidden && keySectionOn() && keysReachScript());
+}
+document.addEventListener('focusin', () => noteKeys());
+document.addEventListener('focusout', () => setTimeout(noteKeys));
+
 function showError(line, text) {
-  status.textContent = `line ${line + 1}: ${text}`;
+  status.error(line, text);
   editor.showLine(line, true);
   showBox(text);
 }
@@ -110,6 +155,7 @@ function showBox(text) {
 $('ErrorOk').addEventListener('click', () => {
   errorBox.hidden = true;
   $('ErrorOk').blur();
+  noteKeys();
   gate.drain();
 });
 
@@ -119,10 +165,8 @@ async function rodarClick() {
   if (!takeScript()) return;
   rodar.textContent = 'stop';
   if (core.lineCount() === 0) return;
-  status.textContent = RunningText;
   editor.hide();
   await runLines(() => core.run());
-  if (status.textContent === RunningText) status.textContent = '';
 }
 
 function returnToEditor() {
@@ -130,7 +174,7 @@ function returnToEditor() {
   core.returnToEditor();
   timer.stop();
   editor.show();
-  if (status.textContent === RunningText) status.textContent = '';
+  noteKeys();
 }
 
 // A tick held during a run starts the period again: the next one comes a whole period later.
@@ -139,7 +183,7 @@ async function tick(event) {
     if (!timer.active) return;
     timer.restart();
   }
-  await runLines(() => core.timerTick());
+  await runLines(() => core.timerTick(), () => sectionsRun(SectionBits.Timer));
 }
 
 function interrupt() {
@@ -150,12 +194,15 @@ function interrupt() {
 
 // The buttons never take the keyboard focus, as on the desktop.
 for (const b of [rodar, $('Bsave'), $('Bload')]) b.addEventListener('mousedown', e => e.preventDefault());
-rodar.addEventListener('click', () => {
+function pressRodar() {
   if (busy && performance.now() - runStartedAt >= DoubleClickMs) return interrupt();
   gate.deliver({ run: rodarClick });
-});
-$('Bsave').addEventListener('click', () => gate.deliver({ run: () => files.save() }));
-$('Bload').addEventListener('click', () => gate.deliver({ run: () => $('LoadFile').click() }));
+}
+const save = () => gate.deliver({ run: () => files.save() });
+const load = () => gate.deliver({ run: () => $('LoadFile').click() });
+rodar.addEventListener('click', pressRodar);
+$('Bsave').addEventListener('click', save);
+$('Bload').addEventListener('click', load);
 $('LoadFile').addEventListener('change', async e => {
   if (e.target.files[0]) await files.open(e.target.files[0]);
   e.target.value = '';
@@ -167,25 +214,40 @@ canvas.addEventListener('mousedown', e => {
   e.preventDefault();
   const { x, y } = screen.pixelAt(e);
   const held = e.buttons & 7;
-  gate.deliver({ run: () => runLines(() => core.mouseDown(held, x, y)) });
+  const bits = (held & 1 ? SectionBits.LeftClick : 0) | (held & 2 ? SectionBits.RightClick : 0) | SectionBits.MainHalted;
+  gate.deliver({ run: () => runLines(() => core.mouseDown(held, x, y), () => sectionsRun(bits)) });
 });
 canvas.addEventListener('mousemove', e => {
   const { x, y } = screen.pixelAt(e);
-  gate.deliver({ run: () => runLines(() => core.mouseMove(x, y)) });
+  gate.deliver({ run: () => runLines(() => core.mouseMove(x, y), () => sectionsRun(SectionBits.MouseMove)) });
 });
 
 // Keys that the page would otherwise use for itself (scrolling, focus moves, going back).
 const PageKeys = new Set([8, 9, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
+const Shortcuts = {
+  save,
+  load,
+  run: pressRodar,
+  new: () => gate.deliver({ run: () => replaceScript('') }),
+  guide: () => guide.open(),
+};
 document.addEventListener('keydown', e => {
   if (!errorBox.hidden) return;
   if (busy && isInterruptKey(e)) {
     e.preventDefault();
     return interrupt();
   }
-  if (editor.hasFocus() || e.target.closest?.('#Bar')) return;
+  if (guide.shown) return;
+  const toScript = keysReachScript(e.target);
+  // A shortcut never takes a key that the script's key section would get.
+  const shortcut = shortcutOf(e);
+  if (shortcut) e.preventDefault();
+  if (shortcut && !(toScript && keySectionOn())) return Shortcuts[shortcut]();
+  if (!toScript) return;
   const code = virtualKey(e);
   if (PageKeys.has(code)) e.preventDefault();
-  gate.deliver({ run: () => runLines(() => core.keyDown(code)), ctrlPress: code === 17 });
+  const run = () => runLines(() => core.keyDown(code), () => sectionsRun(SectionBits.Key | SectionBits.MainHalted));
+  gate.deliver({ run, ctrlPress: code === 17 });
 });
 
 // Pictures (and scripts) picked or dropped.
@@ -193,13 +255,14 @@ $('Bpictures').addEventListener('click', () => $('PictureFiles').click());
 $('PictureFiles').addEventListener('change', async e => {
   await files.take([...e.target.files]);
   e.target.value = '';
+  findings.later();
 });
 addEventListener('dragover', e => { e.preventDefault(); document.body.classList.add('dropping'); });
 addEventListener('dragleave', () => document.body.classList.remove('dropping'));
 addEventListener('drop', e => {
   e.preventDefault();
   document.body.classList.remove('dropping');
-  files.take([...e.dataTransfer.files]);
+  files.take([...e.dataTransfer.files]).then(() => findings.later());
 });
 
 const examples = $('Examples');
@@ -253,11 +316,13 @@ const kept = storage.script();
 if (kept !== null) editor.replace(kept, false);
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
 await openLinkedScript();
+findings.checkNow();
+noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen, files,
+  core, editor, screen, files, guide,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,

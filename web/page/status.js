@@ -1,0 +1,57 @@
+// The status line in the button strip, between "load" and "run": what runs and how to stop it;
+// else, while the editor is shown but keys go to the script, where to click to type; else the
+// last error with its line until the script is edited; else the finding of the cursor's line.
+// A text wider than the strip is cut with "…" there and shown whole on hover.
+const onLine = (line, text) => (line < 0 ? text : `line ${line + 1}: ${text}`);
+
+export const KeysToScriptText = 'click into the text to type; keys go to the script';
+
+export class StatusLine {
+  constructor(element) {
+    this.element = element;
+    this.runningText = '';
+    this.keysToScript = false;
+    this.errorText = '';
+    this.findingText = '';
+  }
+
+  // Lines run: `what` names them ("@keypr", say); empty for the main program.
+  running(what) {
+    this.runningText = `running${what ? ` ${what}` : ''}: stop or Ctrl+C interrupts`;
+    this.refresh();
+  }
+
+  runOver() {
+    this.runningText = '';
+    this.refresh();
+  }
+
+  // Whether the editor is shown while the keys go to a key section of the script.
+  keysGoToScript(yes) {
+    this.keysToScript = yes;
+    this.refresh();
+  }
+
+  // `line` is 0-based, -1 for an error that no script line raised.
+  error(line, text) {
+    this.errorText = onLine(line, text);
+    this.refresh();
+  }
+
+  edited() {
+    this.errorText = '';
+    this.refresh();
+  }
+
+  // The finding of the cursor's line (0-based); an empty `text` for none.
+  finding(line, text) {
+    this.findingText = text ? onLine(line, text) : '';
+    this.refresh();
+  }
+
+  refresh() {
+    const text = this.runningText || (this.keysToScript && KeysToScriptText) || this.errorText || this.findingText;
+    if (this.element.textContent !== text) this.element.textContent = text;
+    if (this.element.title !== text) this.element.title = text;
+  }
+}
