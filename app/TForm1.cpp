@@ -25,6 +25,7 @@
 #include "app/OpenedFile.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
+#include "app/Shortcuts.h"
 #include "app/StatusLine.h"
 #include "events/Sections.h"
 #include "files/Paths.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
+    Keys = new Shortcuts(*this);
     interrupts_ = std::make_unique<InterruptControl>(*this);
     move(192, 107);
     resize(ClientWidth, ClientHeight);
@@ -459,6 +461,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (Keys->WindowKey(*e)) return;
     const int key = e->key();
     const auto modifiers = e->modifiers();
     Guarded([&] { FormKeyDown(key, modifiers); });

@@ -15,6 +15,7 @@
 class FindingMarks;
 class EditorScript;
 class OpenedFile;
+class Shortcuts;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
@@ -38,6 +39,7 @@ public:
     StatusLine* Status;   // between "load" and "run"
     HoverTips* Hover;     // the editor's tooltips
     FindingMarks* Marks;  // the script check's underlines and the cursor line's finding
+    Shortcuts* Keys;      // Ctrl+S, Ctrl+O, F5, Ctrl+N, F1
 
     // Event handlers. Each runs inside Guarded(): an error that leaves it reaches the error box.
     void RodarClick();

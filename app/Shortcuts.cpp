@@ -1,0 +1,74 @@
+// The shortcuts, the language guide's window, and the rule that keys for a script go to the script.
+#include "app/Shortcuts.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include "app/ErrorBox.h"
+#include "app/TForm1.h"
+
+Shortcuts::Shortcuts(TForm1& form) : QObject(&form), form_(form), editor_(form.Fonte) {
+    editor_->installEventFilter(this);
+}
+
+Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (mods == Qt::NoModifier && e.key() == Qt::Key_F5) return Action::RunOrStop;
+    if (mods == Qt::NoModifier && e.key() == Qt::Key_F1) return Action::Guide;
+    if (mods != Qt::ControlModifier) return Action::None;
+    switch (e.key()) {
+    case Qt::Key_S: return Action::Save;
+    case Qt::Key_O: return Action::Load;
+    case Qt::Key_N: return Action::New;
+    default: return Action::None;
+    }
+}
+
+bool Shortcuts::WindowKey(const QKeyEvent& e) { return !form_.KeySectionOn() && Act(ActionOf(e)); }
+
+bool Shortcuts::eventFilter(QObject* watched, QEvent* e) {
+    // The editor's own end still sends events after the window is gone: only key presses count.
+    if (watched != editor_ || e->type() != QEvent::KeyPress) return false;
+    return Act(ActionOf(*static_cast<QKeyEvent*>(e)));
+}
+
+// Each action as its button does it, inside Guarded: no exception leaves a key handler.
+bool Shortcuts::Act(Action action) {
+    switch (action) {
+    case Action::None: return false;
+    case Action::Save: Guarded([this] { form_.BsaveClick(); }); break;
+    case Action::Load: Guarded([this] { form_.BloadClick(); }); break;
+    case Action::RunOrStop: form_.Rodar->click(); break;
+    case Action::New: NewScript(); break;
+    case Action::Guide: ShowGuide(); break;
+    }
+    return true;
+}
+
+void Shortcuts::NewScript() {
+    QTextCursor cursor(form_.Fonte->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+}
+
+// The guide is built into the program, so that it is there wherever Kelvo runs from.
+void Shortcuts::ShowGuide() {
+    if (!guide_) {
+        auto* browser = new QTextBrowser(&form_);  // a window of its own, owned by the main window
+        browser->setWindowFlag(Qt::Window);
+        browser->setObjectName("Guide");
+        browser->setWindowTitle("Kelvo  -  the language guide");
+        QFile file(":/guide/language.md");
+        browser->setMarkdown(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                            : QString("The guide is missing from this build."));
+        browser->resize(720, 640);
+        guide_ = browser;
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
