@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "Unit5.h"
-#include "app/CloseSignals.h"
 #include "app/EditorLine.h"
 #include "app/ErrorBox.h"
 #include "app/EventGate.h"
 #include "app/StatusLine.h"
 #include "app/TForm1.h"
+#include "run/CloseSignals.h"
 
 namespace {
 // Often enough to stop a script within 0.2 s, seldom enough to cost nothing measurable.

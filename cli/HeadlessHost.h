@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Unit5.h"
-#include "cli/FrameCount.h"
+#include "run/FrameCount.h"
 
 class GifRecording;
 

@@ -9,11 +9,8 @@
 #include <memory>
 
 #include "Unit5.h"
-#include "app/CloseSignals.h"
-#include "cli/ErrorText.h"
 #include "cli/HeadlessHost.h"
 #include "cli/RegisterList.h"
-#include "cli/StartValues.h"
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/ScreenCommands.h"
@@ -21,6 +18,9 @@
 #include "interpreter/Runner.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
+#include "run/CloseSignals.h"
+#include "run/ErrorText.h"
+#include "run/StartValues.h"
 
 namespace {
 // Without --seconds, a script that never ends stops after this much of the clock, also with --frames:

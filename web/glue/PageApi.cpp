@@ -8,12 +8,12 @@
 #include <string>
 
 #include "Unit5.h"
-#include "cli/ErrorText.h"
-#include "cli/StartValues.h"
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/BmpReader.h"
 #include "interpreter/Runner.h"
+#include "run/ErrorText.h"
+#include "run/StartValues.h"
 #include "web/glue/EditorText.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
