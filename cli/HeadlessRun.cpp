@@ -20,6 +20,7 @@
 #include "media/ImageWriter.h"
 #include "run/CloseSignals.h"
 #include "run/ErrorText.h"
+#include "run/LastRunLine.h"
 #include "run/StartValues.h"
 
 namespace {
@@ -98,10 +99,7 @@ Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream&
         err << "kelvo: interrupted\n";
         return Ending::Interrupted;
     } catch (const std::exception& e) {
-        const int32_t line = Script.IndexOf(CurrentParsed);
-        err << scriptName;
-        if (line >= 0) err << ":" << line + 1;
-        err << ": " << ErrorText(e.what()) << "\n";
+        err << scriptName << ":" << LastRunLine() + 1 << ": " << ErrorText(e.what()) << "\n";
         return Ending::Failed;
     }
 }

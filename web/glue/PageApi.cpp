@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <unistd.h>
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "graphics/BmpReader.h"
 #include "interpreter/Runner.h"
 #include "run/ErrorText.h"
+#include "run/LastRunLine.h"
 #include "run/StartValues.h"
 #include "web/glue/EditorText.h"
 #include "web/glue/Interrupt.h"
@@ -26,13 +26,6 @@ enum Outcome { Ended = 0, Failed = 1, Interrupted = 2, FrameLimit = 3 };
 std::string errorText;  // the error box's text of the last failed run
 int32_t stoppedLine = 0;
 std::string scratch;  // the last string handed to the page
-
-// The line that ran last: where a failed or interrupted script stopped.
-int32_t LastRunLine() {
-    const int32_t i = Script.IndexOf(CurrentParsed);
-    if (i >= 0) return i;
-    return std::clamp(NextLine - 1, 0, std::max(0, Script.Count() - 1));
-}
 
 // One event handler's script lines, with every way out of them turned into an outcome.
 template <class Lines>
