@@ -1,16 +1,21 @@
 // A failing script names the same line, gives the same error text and leaves the same registers in
-// every front end: the window (its error box and the line selected in the editor) and the headless
-// run (its report on the error stream).
+// every front end: the window (its error box and the line selected in the editor), the headless
+// run (its report on the error stream) and the page (the run layer's outcome, called as the page's
+// glue calls it).
 #include <QTest>
 #include <QTextCursor>
 #include <array>
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "WorkingFolder.h"
 #include "cli/HeadlessRun.h"
+#include "events/Sections.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
 
 namespace {
 // What a front end reports of a failed run: the line from 0, the error's text and the registers.
@@ -74,6 +79,23 @@ protected:
         f.registers = Registers;
         return f;
     }
+
+    // The page: its start values, "run", then one tick of its timer if the program switched it on.
+    static Failure AsThePage(const FailingScript& c) {
+        WindowHost* const window = std::exchange(Host, nullptr);
+        WindowStartValues();
+        Script.SetText(c.script);
+        BufferMode = false;
+        RunOutcome run = RunProgram();
+        if (run.kind == RunOutcome::Kind::Ended && Timer1State.Enabled) run = RunGuarded(TimerTickEvent);
+        Host = window;
+        Failure f;
+        if (run.kind != RunOutcome::Kind::Failed) return f;
+        f.line = run.line;
+        f.text = run.text;
+        f.registers = Registers;
+        return f;
+    }
 };
 
 TEST_F(FailingLine, EveryFrontEndNamesTheSameLineTextAndRegisters) {
@@ -81,11 +103,15 @@ TEST_F(FailingLine, EveryFrontEndNamesTheSameLineTextAndRegisters) {
         SCOPED_TRACE(c.what);
         const Failure window = InTheWindow(c);
         const Failure headless = Headless(c);
+        const Failure page = AsThePage(c);
         EXPECT_EQ(window.line, c.line);
         EXPECT_EQ(window.text, c.text);
         EXPECT_EQ(headless.line, window.line);
         EXPECT_EQ(headless.text, window.text);
         EXPECT_EQ(headless.registers, window.registers);
+        EXPECT_EQ(page.line, window.line);
+        EXPECT_EQ(page.text, window.text);
+        EXPECT_EQ(page.registers, window.registers);
         EXPECT_NE(window.registers[9], 0) << "the start values were set";
     }
 }

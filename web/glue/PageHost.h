@@ -8,9 +8,6 @@
 #include "WindowHost.h"
 #include "run/FrameCount.h"
 
-// Thrown instead of showing one frame more than the page asked for (see LimitFrames).
-struct FrameLimitReached {};
-
 class PageHost : public WindowHost {
 public:
     void ScreenChanged() override { changed_ = true; }
