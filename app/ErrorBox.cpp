@@ -13,8 +13,8 @@
 
 #include "app/EventGate.h"
 #include "app/Interrupt.h"
-#include "cli/ErrorText.h"
 #include "graphics/PictureFolders.h"
+#include "run/ErrorText.h"
 
 namespace {
 bool boxShown = false;

@@ -4,18 +4,18 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
-#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <utility>
 
 #include "Unit5.h"
-#include "app/CloseSignals.h"
 #include "app/EditorLine.h"
 #include "app/ErrorBox.h"
 #include "app/EventGate.h"
 #include "app/StatusLine.h"
 #include "app/TForm1.h"
+#include "run/CloseSignals.h"
+#include "run/LastRunLine.h"
 
 namespace {
 // Often enough to stop a script within 0.2 s, seldom enough to cost nothing measurable.
@@ -30,13 +30,6 @@ int64_t CoarseNow() {
 }
 
 InterruptControl* active = nullptr;
-
-// The line that ran last: the decoded line the runner last read, found in the script.
-int LastRunLine() {
-    const int32_t i = Script.IndexOf(CurrentParsed);
-    if (i >= 0) return i;
-    return std::clamp(NextLine - 1, 0, std::max(0, Script.Count() - 1));
-}
 }  // namespace
 
 InterruptControl* InterruptControl::Active() { return active; }

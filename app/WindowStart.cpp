@@ -9,11 +9,11 @@
 #include <iostream>
 #include <memory>
 
-#include "app/CloseSignals.h"
 #include "app/ErrorBox.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
-#include "cli/ErrorText.h"
+#include "run/CloseSignals.h"
+#include "run/ErrorText.h"
 
 namespace {
 // The window edits the script named on the command line; its folder becomes the working folder, so

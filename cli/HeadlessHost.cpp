@@ -11,14 +11,14 @@ void HeadlessHost::Sleep(int32_t ms) {
     now_ += ms;
     if (length_.until && now_ > *length_.until) {
         now_ = *length_.until;
-        throw RunLengthReached{true};
+        throw RunStopped{RunOutcome::Kind::TimeLimit};
     }
 }
 
 void HeadlessHost::Show() {
     // Before anything is drawn the window shows no picture at all: no frame.
     if (!WatchesFrames() || !frames_.IsNew(Screen)) return;
-    if (length_.frames && frames_.Count() == *length_.frames) throw RunLengthReached{false};
+    if (length_.frames && frames_.Count() == *length_.frames) throw RunStopped{RunOutcome::Kind::FrameLimit};
     frames_.Take(Screen);
     if (gif_) gif_->Show(Screen, now_);
 }

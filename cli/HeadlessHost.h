@@ -6,15 +6,10 @@
 #include <optional>
 
 #include "Unit5.h"
-#include "cli/FrameCount.h"
+#include "run/FrameCount.h"
+#include "run/RunOutcome.h"
 
 class GifRecording;
-
-// Thrown by the host to end a run that has reached its length: the clock's (--seconds or the
-// default), or the count of frames (--frames).
-struct RunLengthReached {
-    bool clock;
-};
 
 class HeadlessHost : public WindowHost {
 public:
@@ -33,7 +28,7 @@ public:
     void ApplyTimer(bool enabled, uint32_t interval, bool restart) override;
 
     // The screen is shown now, as after every return to the event loop: a picture unlike the one
-    // shown before is a new frame. Throws RunLengthReached instead of showing one frame too many.
+    // shown before is a new frame. Stops the run (RunStopped) instead of showing one frame too many.
     void Show();
     int64_t Now() const { return now_; }
     // The frames shown so far (counted only with --frames or --gif).

@@ -9,31 +9,29 @@
 #include <memory>
 
 #include "Unit5.h"
-#include "app/CloseSignals.h"
-#include "cli/ErrorText.h"
 #include "cli/HeadlessHost.h"
 #include "cli/RegisterList.h"
-#include "cli/StartValues.h"
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
-#include "interpreter/Runner.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
+#include "run/CloseSignals.h"
+#include "run/ErrorText.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
 
 namespace {
 // Without --seconds, a script that never ends stops after this much of the clock, also with --frames:
 // a picture that never changes shows no second frame.
 constexpr int64_t DefaultLength = 10'000;
 
-struct Interrupted {};
-
 // The line hook of a run without a window: a close signal ends the script between two lines.
 class CloseSignalHook : public LineHook {
 public:
     void Call() override {
-        if (TakeCloseSignal()) throw Interrupted{};
+        if (TakeCloseSignal()) throw RunStopped{RunOutcome::Kind::CloseRequested};
     }
 };
 
@@ -80,29 +78,24 @@ enum class Ending { Ended, ClockReached, FramesReached, Failed, Interrupted };
 
 // The main program from its first line, as "run" starts it, then the timer's ticks.
 Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
-    try {
-        ScanHandlerLabels();
-        NextLine = 0;
-        Running = true;
-        RunMain();
+    const RunOutcome run = RunGuarded([&] {
+        RunFromStart();
         host.Show();
         while (host.AdvanceToTick()) {
             TimerTickEvent();
             host.Show();
             host.TickDone();
         }
-        return Ending::Ended;
-    } catch (const RunLengthReached& reached) {
-        return reached.clock ? Ending::ClockReached : Ending::FramesReached;
-    } catch (const Interrupted&) {
-        err << "kelvo: interrupted\n";
-        return Ending::Interrupted;
-    } catch (const std::exception& e) {
-        const int32_t line = Script.IndexOf(CurrentParsed);
-        err << scriptName;
-        if (line >= 0) err << ":" << line + 1;
-        err << ": " << ErrorText(e.what()) << "\n";
+    });
+    switch (run.kind) {
+    case RunOutcome::Kind::TimeLimit: return Ending::ClockReached;
+    case RunOutcome::Kind::FrameLimit: return Ending::FramesReached;
+    case RunOutcome::Kind::Failed:
+        err << scriptName << ":" << run.line + 1 << ": " << run.text << "\n";
         return Ending::Failed;
+    case RunOutcome::Kind::Ended:
+    case RunOutcome::Kind::Halted: return Ending::Ended;
+    default: err << "kelvo: interrupted\n"; return Ending::Interrupted;
     }
 }
 

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <random>
 
-#include "Unit5.h"
-#include "app/CloseSignals.h"
+#include "ScriptError.h"
 #include "files/Paths.h"
+#include "run/CloseSignals.h"
 
 namespace {
 bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {

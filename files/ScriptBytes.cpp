@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "Unit5.h"
+#include "ScriptError.h"
 
 std::string ScriptSizeLimitText() {
     return "a script file may hold at most " + std::to_string(MaxScriptFileBytes) + " bytes";

@@ -1,7 +1,7 @@
 // Register arithmetic with 32-bit wrap-around, truncating division and the "rnd" generator.
 #include "interpreter/Arithmetic.h"
 
-#include "Unit5.h"
+#include "ScriptError.h"
 #include "interpreter/Operands.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Unit5.h"
+#include "ScriptError.h"
 #include "files/SafeFile.h"
 
 namespace {

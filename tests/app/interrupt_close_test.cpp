@@ -9,7 +9,7 @@
 #include "InterruptSupport.h"
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
-#include "app/CloseSignals.h"
+#include "run/CloseSignals.h"
 
 namespace {
 const QString Loop = "let #1 0\n:a\nadd #1 1\ngoto a\n";

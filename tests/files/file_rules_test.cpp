@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "Unit5.h"
+#include "ScriptError.h"
 #include "app/ScriptFile.h"
 #include "files/SafeFile.h"
 #include "files/ScriptBytes.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "BmpWriter.h"
-#include "Unit5.h"
+#include "ScriptError.h"
 #include "WorkingFolder.h"
 #include "graphics/BmpReader.h"
 

@@ -15,10 +15,10 @@
 #include <tuple>
 
 #include "ImageFiles.h"
-#include "Unit5.h"
-#include "app/CloseSignals.h"
+#include "ScriptError.h"
 #include "media/GifRecording.h"
 #include "media/ImageWriter.h"
+#include "run/CloseSignals.h"
 
 namespace {
 Bitmap Plain(uint32_t pixel, int w = 64, int h = 40) {

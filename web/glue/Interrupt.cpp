@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "interpreter/LineHook.h"
+#include "run/RunOutcome.h"
 
 namespace {
 // Short enough that the page stays smooth and a stop lands within 0.2 s; long enough that the
@@ -44,7 +45,7 @@ EM_ASYNC_JS(void, AwaitMilliseconds, (int32_t ms), {
 void ThrowIfStopAsked() {
     if (!stopAsked) return;
     stopAsked = false;
-    throw ScriptInterrupted{};
+    throw RunStopped{RunOutcome::Kind::Interrupted};
 }
 
 // Lines between two looks at the clock: some tens of microseconds of the common lines, or 64 lines

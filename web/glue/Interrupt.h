@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-// Thrown between two lines to abandon a script that the page asked to stop.
-struct ScriptInterrupted {};
-
 // A script starts running: a stop asked for before now is forgotten, the next turn is due later.
 void ScriptRunStarts();
 // The page asks the running script to stop (the "stop" button, Ctrl+C); a pause ends at once.
 void RequestStop();
-// A pause of `ms` milliseconds during which the page goes on; throws ScriptInterrupted on a stop.
+// A pause of `ms` milliseconds during which the page goes on; throws RunStopped on a stop.
 void WaitWithPage(int32_t ms);

@@ -3,17 +3,15 @@
 #include <emscripten.h>
 
 #include <unistd.h>
-#include <algorithm>
-#include <exception>
 #include <string>
 
 #include "Unit5.h"
-#include "cli/ErrorText.h"
-#include "cli/StartValues.h"
 #include "events/Sections.h"
 #include "files/ScriptBytes.h"
 #include "graphics/BmpReader.h"
-#include "interpreter/Runner.h"
+#include "run/ErrorText.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
 #include "web/glue/EditorText.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
@@ -27,31 +25,24 @@ std::string errorText;  // the error box's text of the last failed run
 int32_t stoppedLine = 0;
 std::string scratch;  // the last string handed to the page
 
-// The line that ran last: where a failed or interrupted script stopped.
-int32_t LastRunLine() {
-    const int32_t i = Script.IndexOf(CurrentParsed);
-    if (i >= 0) return i;
-    return std::clamp(NextLine - 1, 0, std::max(0, Script.Count() - 1));
+// The run's outcome as the page's script knows it; the error's text and the line where the run
+// stopped are kept for it to ask.
+int Told(const RunOutcome& run) {
+    ThePage.RunOver();
+    if (run.kind == RunOutcome::Kind::Ended || run.kind == RunOutcome::Kind::Halted) return Ended;
+    stoppedLine = run.line;
+    switch (run.kind) {
+    case RunOutcome::Kind::Failed: errorText = run.text; return Failed;
+    case RunOutcome::Kind::FrameLimit: return FrameLimit;
+    default: return Interrupted;
+    }
 }
 
-// One event handler's script lines, with every way out of them turned into an outcome.
+// One event handler's script lines, run through the run layer.
 template <class Lines>
-int RunGuarded(Lines lines) {
+int PageRunGuarded(Lines lines) {
     ScriptRunStarts();
-    int outcome = Ended;
-    try {
-        lines();
-    } catch (const ScriptInterrupted&) {
-        outcome = Interrupted;
-    } catch (const FrameLimitReached&) {
-        outcome = FrameLimit;
-    } catch (const std::exception& e) {
-        errorText = ErrorText(e.what());
-        outcome = Failed;
-    }
-    if (outcome != Ended) stoppedLine = LastRunLine();
-    ThePage.RunOver();
-    return outcome;
+    return Told(RunGuarded(lines));
 }
 
 // Strings go both ways as bytes with a length, in memory that the page allocated on the heap: a
@@ -87,13 +78,9 @@ EMSCRIPTEN_KEEPALIVE int KelvoLineCount() { return Script.Count(); }
 
 // The run branch of the run button, after the page has hidden the editor.
 EMSCRIPTEN_KEEPALIVE int KelvoRun() {
-    return RunGuarded([] {
-        BufferMode = false;
-        ScanHandlerLabels();
-        NextLine = 0;
-        Running = true;
-        RunMain();
-    });
+    ScriptRunStarts();
+    BufferMode = false;
+    return Told(RunProgram());
 }
 
 // The stop branch: what it resets of the script's state.
@@ -103,19 +90,19 @@ EMSCRIPTEN_KEEPALIVE void KelvoReturnToEditor() {
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoMouseDown(unsigned held, int x, int y) {
-    return RunGuarded([=] { MouseDownEvent(held, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    return PageRunGuarded([=] { MouseDownEvent(held, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoMouseMove(int x, int y) {
-    return RunGuarded([=] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    return PageRunGuarded([=] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoKeyDown(int virtualKey) {
-    return RunGuarded([=] { KeyDownEvent(static_cast<uint16_t>(virtualKey)); });
+    return PageRunGuarded([=] { KeyDownEvent(static_cast<uint16_t>(virtualKey)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoTimerTick() {
-    return RunGuarded([] { TimerTickEvent(); });
+    return PageRunGuarded([] { TimerTickEvent(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoRequestStop() { RequestStop(); }

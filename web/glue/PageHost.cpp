@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include "Unit5.h"
+#include "run/RunOutcome.h"
 #include "web/glue/Interrupt.h"
 
 PageHost ThePage;
@@ -39,7 +40,7 @@ bool PageHost::MayShow() {
 }
 
 void PageHost::ShowScreen() {
-    if (!MayShow()) throw FrameLimitReached{};
+    if (!MayShow()) throw RunStopped{RunOutcome::Kind::FrameLimit};
     if (!Screen.Empty()) Paint();
 }
 

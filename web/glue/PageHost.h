@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "WindowHost.h"
-#include "cli/FrameCount.h"
-
-// Thrown instead of showing one frame more than the page asked for (see LimitFrames).
-struct FrameLimitReached {};
+#include "run/FrameCount.h"
 
 class PageHost : public WindowHost {
 public:

@@ -1,5 +1,5 @@
 // The close signals: an async-signal-safe handler and a self-pipe.
-#include "app/CloseSignals.h"
+#include "run/CloseSignals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

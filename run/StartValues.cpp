@@ -1,5 +1,5 @@
 // The window's start values, without the window.
-#include "cli/StartValues.h"
+#include "run/StartValues.h"
 
 #include "Unit5.h"
 #include "graphics/ScreenCommands.h"

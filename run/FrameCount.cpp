@@ -1,5 +1,5 @@
 // Telling one shown picture from the next.
-#include "cli/FrameCount.h"
+#include "run/FrameCount.h"
 
 #include <cstring>
 

@@ -1,0 +1,32 @@
+// Running script lines for a front end: the main program from its first line or a handler
+// section, with every way out of them turned into a RunOutcome, so that no front end catches the
+// core's exceptions itself.
+#pragma once
+
+#include <exception>
+
+#include "run/RunOutcome.h"
+
+// The main program from its first line, as "run" starts it: the handler labels found, NextLine 0.
+void RunFromStart();
+
+// The outcome of a run that stopped at `kind` or failed with `error`, at the line that ran last.
+RunOutcome StoppedAt(RunOutcome::Kind kind);
+RunOutcome FailedWith(const std::exception& error);
+
+// Runs `lines` (RunFromStart, a section, a resumption: whatever the front end's event runs) and
+// tells how they ended. A template, so that the page's pauses can unwind through it by name.
+template <class Lines>
+RunOutcome RunGuarded(Lines lines) {
+    try {
+        lines();
+    } catch (const RunStopped& stopped) {
+        return StoppedAt(stopped.kind);
+    } catch (const std::exception& error) {
+        return FailedWith(error);
+    }
+    return {};
+}
+
+// RunFromStart, guarded; Halted when the main program waits at "stop".
+RunOutcome RunProgram();
