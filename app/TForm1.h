@@ -18,6 +18,7 @@ class OpenedFile;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
+class ScreenZoom;
 
 class TForm1 : public QWidget, public WindowHost {
 public:
@@ -83,6 +84,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -103,6 +105,7 @@ private:
     void ReadAutosave();
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);
+    bool ZoomShortcut(const QKeyEvent& e);
     static std::string ExecutableFolderPath();
     bool scriptDirty_ = true;
     bool keepUnreadAutosave_ = false;   // fonte.txt exists but could not be loaded at startup
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<InterruptControl> interrupts_;
     std::unique_ptr<EditorScript> editorScript_;
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
+    std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
     std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
                                   // text as lines, for the check and the hover texts
 };

@@ -36,9 +36,11 @@ void MouseMoveEvent(int16_t x, int16_t y) {
 
 void KeyDownEvent(uint16_t virtualKey) {
     Registers[2] = virtualKey;
-    if (KeyEntry > 0 && KeyHook) RunSection(KeyEntry);
+    if (KeySectionOn()) RunSection(KeyEntry);
     ResumeMain();
 }
+
+bool KeySectionOn() { return KeyEntry > 0 && KeyHook; }
 
 void TimerTickEvent() {
     if (TimerEntry != 0) RunSection(TimerEntry);
