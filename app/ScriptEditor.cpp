@@ -3,6 +3,9 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QTextBlock>
+
+#include "app/LineNumberMargin.h"
 
 namespace {
 QFont EditorFont() {
@@ -29,9 +32,49 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QPlainTextEdit(parent) {
     setFocusPolicy(Qt::ClickFocus);
     setTabChangesFocus(false);
     setFont(EditorFont());
+    margin_ = new LineNumberMargin(*this);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { FitMargin(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
+        if (dy) margin_->scroll(0, dy);
+        else margin_->update(0, area.y(), margin_->width(), area.height());
+    });
+    FitMargin();
+}
+
+std::vector<ScriptEditor::ShownLine> ScriptEditor::ShownLines() const {
+    std::vector<ShownLine> lines;
+    const int bottom = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+        if (box.top() > bottom) break;
+        if (block.isVisible()) lines.push_back({block.blockNumber(), qRound(box.top()), qRound(box.height())});
+    }
+    return lines;
+}
+
+void ScriptEditor::FitMargin() {
+    if (!margin_) return;
+    const int width = margin_->NeededWidth();
+    if (viewportMargins().left() != width) setViewportMargins(width, 0, 0, 0);
+    const QRect area = contentsRect();
+    margin_->setGeometry(area.left(), area.top(), width, area.height());
+}
+
+void ScriptEditor::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    FitMargin();
+}
+
+void ScriptEditor::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) FitMargin();
 }
 
 void ScriptEditor::keyPressEvent(QKeyEvent* e) {
+    if (TakeKey && TakeKey(e)) {
+        e->accept();
+        return;
+    }
     if (!IsPlainTab(e)) QPlainTextEdit::keyPressEvent(e);
     e->accept();  // the window never sees keys meant for the editor
 }

@@ -1,17 +1,36 @@
-// The script editor: plain text, no word wrap, fixed-pitch font; keys typed into it never reach the
-// window's key handler, and Tab inserts nothing.
+// The script editor: plain text, no word wrap, fixed-pitch font, the line numbers in a margin; keys
+// typed into it never reach the window's key handler, and Tab inserts nothing.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <vector>
+
+class LineNumberMargin;
 
 class ScriptEditor : public QPlainTextEdit {
 public:
     explicit ScriptEditor(QWidget* parent);
     std::function<void(QKeyEvent*)> OnKeyUp;
+    // The window's own keys (the view's zoom), offered before the editor sees a key; true: taken.
+    std::function<bool(QKeyEvent*)> TakeKey;
+    LineNumberMargin* Margin() const { return margin_; }
+    // A line in view: its 0-based index, and its top and height in the viewport's coordinates.
+    struct ShownLine {
+        int index;
+        int top;
+        int height;
+    };
+    std::vector<ShownLine> ShownLines() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool) override { return true; }
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void FitMargin();                     // the margin as wide as the last line's number needs, the text beside it
+    LineNumberMargin* margin_ = nullptr;  // made once the editor's font is set
 };

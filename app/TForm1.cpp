@@ -23,6 +23,7 @@
 #include "app/Interrupt.h"
 #include "app/KeyCodes.h"
 #include "app/OpenedFile.h"
+#include "app/ScreenZoom.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
 #include "app/Shortcuts.h"
@@ -38,6 +39,9 @@
 namespace {
 constexpr int PanelHeight = 28;
 constexpr int ClientWidth = 512, ClientHeight = 353;
+constexpr int BelowScreen = 30;  // "tela" makes the client area this much higher than the screen
+// The strip's buttons apart: "save", "load", the gap that the buttons keep, "run" and its margin.
+constexpr int StripWidth = 45 + 36 + 4 + (ClientWidth - 455);
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption, int left, int width) {
     auto* b = new QToolButton(parent);
@@ -92,6 +96,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     setFont(font);
     setWindowIcon(KelvoIcon());
     BuildControls();
+    zoom_ = std::make_unique<ScreenZoom>(*this, *Tela, BelowScreen);
     new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
     editorScript_ = std::make_unique<EditorScript>(*Fonte);
     Hover = new HoverTips(*Fonte, *editorScript_);
@@ -134,6 +139,7 @@ void TForm1::BuildControls() {
     Status = new StatusLine(Panel1);
     Tela->lower();
     Panel1->raise();
+    setMinimumWidth(StripWidth);  // however narrow the screen
 }
 
 void TForm1::ConnectHandlers() {
@@ -156,6 +162,7 @@ void TForm1::ConnectHandlers() {
         Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
     Fonte->OnKeyUp = [this](QKeyEvent*) { Guarded([this] { FonteKeyUp(); }); };
+    Fonte->TakeKey = [this](QKeyEvent* e) { return ZoomShortcut(*e); };
 }
 
 void TForm1::LayOut() {
@@ -166,7 +173,15 @@ void TForm1::LayOut() {
     Status->setGeometry(statusLeft, 7, std::max(0, Rodar->x() - 4 - statusLeft), 16);
 }
 
-void TForm1::resizeEvent(QResizeEvent*) { LayOut(); }
+void TForm1::resizeEvent(QResizeEvent*) {
+    LayOut();
+    zoom_->WindowChanged();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) zoom_->WindowChanged();
+    QWidget::changeEvent(e);
+}
 
 void TForm1::FormCreate() {
     ExeDir = ExecutableFolderPath();
@@ -408,7 +423,7 @@ void TForm1::RunEvent(std::string_view section, Event event) {
 // section, when one is on): the status line says so.
 void TForm1::ShowWhereKeysGo() { Status->ShowFocus(Fonte->isVisible() && !Fonte->hasFocus(), KeySectionOn()); }
 
-bool TForm1::KeySectionOn() const { return !SectionOfKey().empty(); }
+bool TForm1::KeySectionOn() const { return ::KeySectionOn(); }
 
 void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
     unsigned buttons = 0;
@@ -434,15 +449,15 @@ void TForm1::Timer1Timer() {
 void TForm1::FonteKeyUp() {}
 
 // The position as the window system gave it (the widget's own position is already rounded), made
-// relative to the screen and cut to the pixel under the pointer.
+// relative to the screen, taken back from the view zoom and cut to the pixel under the pointer.
 QPoint TForm1::ScreenPixel(const QMouseEvent& e) const {
-    return PixelUnder(e.scenePosition() - QPointF(Tela->mapTo(this, QPoint(0, 0))));
+    return PixelUnder((e.scenePosition() - QPointF(Tela->mapTo(this, QPoint(0, 0)))) / Tela->Zoom());
 }
 
 // On a scaled display, a press on the right or lower half of the screen's last column or row is,
 // rounded, just outside the screen, so the window gets it: it belongs to the screen.
 bool TForm1::ForwardToScreen(QMouseEvent* e) {
-    if (!Fonte->isHidden() || !Tela->rect().contains(ScreenPixel(*e))) return false;
+    if (!Fonte->isHidden() || !QRect(QPoint(), Tela->PixelSize()).contains(ScreenPixel(*e))) return false;
     const auto& handler = e->type() == QEvent::MouseMove ? Tela->OnMouseMove : Tela->OnMouseDown;
     if (handler) handler(e);
     return true;
@@ -460,8 +475,17 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
     if (!ForwardToScreen(e)) QWidget::mouseMoveEvent(e);
 }
 
+// The view's zoom keys act while the editor holds the focus or no key section is on: a key that
+// the script's key section would receive always reaches it.
+bool TForm1::ZoomShortcut(const QKeyEvent& e) {
+    const ZoomKey key = ZoomKeyOf(e.key(), e.modifiers());
+    if (key == ZoomKey::None || (!Fonte->hasFocus() && KeySectionOn())) return false;
+    zoom_->Step(key);
+    return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (Keys->WindowKey(*e)) return;
+    if (ZoomShortcut(*e) || Keys->WindowKey(*e)) return;
     const int key = e->key();
     const auto modifiers = e->modifiers();
     Guarded([&] { FormKeyDown(key, modifiers); });
@@ -483,10 +507,8 @@ void TForm1::ScreenChanged() { Tela->update(); }
 
 void TForm1::ShowScreen() { Tela->repaint(); }
 
-void TForm1::ResizeClient(int w, int h) {
-    Tela->resize(w, h);
-    resize(w, h + 30);
-}
+// The window follows the screen at its view zoom; a maximised one stays so.
+void TForm1::ResizeClient(int w, int h) { zoom_->ScreenResized(w, h); }
 
 void TForm1::Sleep(int32_t ms) {
     using namespace std::chrono;

@@ -19,6 +19,7 @@ class Shortcuts;
 class HoverTips;
 class InterruptControl;
 class StatusLine;
+class ScreenZoom;
 
 class TForm1 : public QWidget, public WindowHost {
 public:
@@ -89,6 +90,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -109,6 +111,7 @@ private:
     void ReadAutosave();
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);
+    bool ZoomShortcut(const QKeyEvent& e);
     static std::string ExecutableFolderPath();
     bool scriptDirty_ = true;
     bool keepUnreadAutosave_ = false;   // fonte.txt exists but could not be loaded at startup
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<EditorScript> editorScript_;
     QMetaObject::Connection focusWatch_;
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
+    std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
     std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
                                   // text as lines, for the check and the hover texts
 };

@@ -36,9 +36,11 @@ void MouseMoveEvent(int16_t x, int16_t y) {
 
 void KeyDownEvent(uint16_t virtualKey) {
     Registers[2] = virtualKey;
-    if (KeyEntry > 0 && KeyHook) RunSection(KeyEntry);
+    if (KeySectionOn()) RunSection(KeyEntry);
     ResumeMain();
 }
+
+bool KeySectionOn() { return KeyEntry > 0 && KeyHook; }
 
 std::string_view SectionOfMouseDown(unsigned held) {
     if ((held & LeftButton) && LeftClickEntry > 0 && MouseLeftHook) return HandlerLabelTexts[LeftClickLabel];
@@ -50,7 +52,7 @@ std::string_view SectionOfMouseMove() {
     return MouseMoveHook && MouseMoveEntry > 0 ? HandlerLabelTexts[MouseMoveLabel] : std::string_view();
 }
 
-std::string_view SectionOfKey() { return KeyEntry > 0 && KeyHook ? HandlerLabelTexts[KeyLabel] : std::string_view(); }
+std::string_view SectionOfKey() { return KeySectionOn() ? HandlerLabelTexts[KeyLabel] : std::string_view(); }
 
 std::string_view SectionOfTimer() { return TimerEntry != 0 ? HandlerLabelTexts[TimerLabel] : std::string_view(); }
 
