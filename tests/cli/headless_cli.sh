@@ -31,6 +31,7 @@ expect() {  # WHAT STATUS STDOUT STDERR, after a run
 
 usage=$(printf '%s\n' "usage: kelvo [--record OUT.gif] [SCRIPT]" \
     "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers] SCRIPT" \
+    "       kelvo --check SCRIPT..." \
     "       kelvo --help | --version")
 
 run --version
