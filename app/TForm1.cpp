@@ -199,9 +199,13 @@ void TForm1::FormCreate() {
 
 // "fonte.txt" into the editor. Where it has moved to the user's folder and is not there yet, the
 // one beside the program, if any, is where the text was kept before.
+// With no "fonte.txt" anywhere (a first start), Kelvo's own hello.fnt, so that the first window
+// holds a script that runs.
 void TForm1::ReadAutosave() {
     std::string from = AutosavePath();
     if (autosaveFolder_ != ExeDir && !PathExists(from) && PathExists(ExeDir + "fonte.txt")) from = ExeDir + "fonte.txt";
+    const std::string hello = PictureFolders.ExamplesFolder + "hello.fnt";
+    if (!PathExists(from) && !PictureFolders.ExamplesFolder.empty() && PathExists(hello)) from = hello;
     try {
         Fonte->setPlainText(ReadScriptFile(from));
     } catch (const std::exception& error) {
@@ -221,7 +225,8 @@ void TForm1::OpenScriptFile() {
 }
 
 void TForm1::ShowCaption() {
-    const QString banner = opened_ ? opened_->Name() : QString("scripting workbench");
+    const QString name = opened_ ? opened_->Name() : lastFileName_;
+    const QString banner = name.isEmpty() ? QString("scripting workbench") : name;
     setWindowTitle("Kelvo  -  v1.4  -  " + banner);
 }
 
@@ -316,11 +321,9 @@ void TForm1::BsaveClick() {
     if (name.isEmpty()) return;
     const std::string path = QFile::encodeName(name).toStdString();
     WriteScriptFile(path, Fonte->document()->toRawText());
-    PictureFolders.ScriptFolder = FolderPart(path);
-    if (opened_) {
-        opened_->SavedAs(path);
-        ShowCaption();
-    }
+    FileChosen(name);
+    if (opened_) opened_->SavedAs(path);
+    ShowCaption();
     // Saving over the unread "fonte.txt" on purpose is what lets the autosave replace it.
     if (keepUnreadAutosave_ && SameFile(path, AutosavePath())) keepUnreadAutosave_ = false;
 }
@@ -341,11 +344,19 @@ void TForm1::OpenScript(const QString& name) {
     cursor.insertText(text);
     cursor.endEditBlock();
     Fonte->moveCursor(QTextCursor::Start);
-    PictureFolders.ScriptFolder = FolderPart(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
-    if (opened_) {
-        opened_->SavedAs(QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
-        ShowCaption();
-    }
+    const std::string path = FileChosen(name);
+    if (opened_) opened_->SavedAs(path);
+    ShowCaption();
+}
+
+// A script file was loaded or saved: its folder is where its pictures are looked for next, and the
+// caption names it.
+std::string TForm1::FileChosen(const QString& name) {
+    const QFileInfo file(name);
+    const std::string path = QFile::encodeName(file.absoluteFilePath()).toStdString();
+    PictureFolders.ScriptFolder = FolderPart(path);
+    lastFileName_ = file.fileName();
+    return path;
 }
 
 void TForm1::SyncScript() {

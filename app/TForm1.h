@@ -109,6 +109,7 @@ private:
     bool MayClose();
     void ShowCaption();
     void ReadAutosave();
+    std::string FileChosen(const QString& name);
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);
     bool ZoomShortcut(const QKeyEvent& e);
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<InterruptControl> interrupts_;
     std::unique_ptr<EditorScript> editorScript_;
     QMetaObject::Connection focusWatch_;
+    QString lastFileName_;                // the script file last loaded or saved, for the caption
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
     std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
     std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's

@@ -197,3 +197,29 @@ TEST(UserData, FolderFollowsTheXdgRules) {
     }
 }
 }  // namespace
+
+namespace {
+// The caption names the script file last loaded or saved.
+TEST_F(OpenedFileTest, TheCaptionNamesTheFileLastLoadedOrSaved) {
+    OpenWindow();
+    EXPECT_EQ(form->windowTitle(), "Kelvo  -  v1.4  -  scripting workbench");
+    ChooseInDialog(form->Bload, "Carreg", script);
+    EXPECT_EQ(form->windowTitle(), "Kelvo  -  v1.4  -  game.fnt");
+    ChooseInDialog(form->Bsave, "Gravar", dir.filePath("copy.fnt"));
+    EXPECT_EQ(form->windowTitle(), "Kelvo  -  v1.4  -  copy.fnt");
+}
+
+// An installed program's first start, with no "fonte.txt" anywhere yet, shows Kelvo's hello.fnt.
+TEST_F(OpenedFileTest, AFirstStartShowsHelloFnt) {
+    QDir().mkpath(dir.filePath("usr/bin"));
+    QDir().mkpath(dir.filePath("usr/share/kelvo/examples/kit"));
+    WriteScriptFile(dir.filePath("usr/share/kelvo/examples/hello.fnt"), "] hello\ncls 255");
+    TForm1::ExecutableFolder = dir.filePath("usr/bin");
+    OpenWindow();
+    EXPECT_EQ(form->Fonte->toPlainText(), "] hello\ncls 255");
+    form->Fonte->setPlainText("] mine");
+    CloseWindow();
+    OpenWindow();
+    EXPECT_EQ(form->Fonte->toPlainText(), "] mine") << "once a script is kept, it is what the next start shows";
+}
+}  // namespace
