@@ -1,0 +1,111 @@
+// The picture editor's tools on plain bitmaps: each drawn from a few rows of text ('.' white, 'x'
+// black, 'k' the key colour), so that a case shows the pixels it expects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/PictureTools.h"
+
+namespace {
+constexpr uint32_t Key = 0xFFFF00FFu;
+
+uint32_t PixelOf(char c) { return c == 'x' ? BlackPixel : c == 'k' ? Key : WhitePixel; }
+char CharOf(uint32_t p) { return p == BlackPixel ? 'x' : p == Key ? 'k' : p == WhitePixel ? '.' : '?'; }
+
+Bitmap Picture(const std::vector<std::string>& rows) {
+    Bitmap b;
+    b.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < b.Height; ++y)
+        for (int x = 0; x < b.Width; ++x) b.Row(y)[x] = PixelOf(rows[y][x]);
+    return b;
+}
+
+std::vector<std::string> Rows(const Bitmap& b) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < b.Height; ++y) {
+        rows.emplace_back();
+        for (int x = 0; x < b.Width; ++x) rows.back() += CharOf(b.At(x, y));
+    }
+    return rows;
+}
+
+Bitmap Blank(int w, int h) { return Picture(std::vector<std::string>(h, std::string(w, '.'))); }
+
+TEST(PictureTools, Shapes) {
+    Bitmap b = Blank(5, 4);
+    DrawLine(b, 0, 0, 4, 3, BlackPixel);
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{"x....", ".x...", "..xx.", "....x"}));
+    b = Blank(5, 4);
+    DrawLine(b, -3, 1, 9, 1, BlackPixel);  // clipped at both ends
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{".....", "xxxxx", ".....", "....."}));
+    b = Blank(5, 4);
+    DrawRectangle(b, 4, 3, 1, 0, BlackPixel, false);
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{".xxxx", ".x..x", ".x..x", ".xxxx"}));
+    DrawRectangle(b, 2, 1, 3, 2, Key, true);
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{".xxxx", ".xkkx", ".xkkx", ".xxxx"}));
+    b = Blank(7, 5);
+    DrawEllipse(b, 0, 0, 6, 4, BlackPixel, false);
+    // The pixels whose centres lie within the ellipse that fills the box; the outline is those of
+    // them with a neighbour across an edge outside it.
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{".xxxxx.", "x.....x", "x.....x", "x.....x", ".xxxxx."}));
+    DrawEllipse(b, 0, 0, 6, 4, BlackPixel, true);
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{".xxxxx.", "xxxxxxx", "xxxxxxx", "xxxxxxx", ".xxxxx."}));
+    b = Blank(9, 9);
+    DrawEllipse(b, 0, 0, 8, 8, BlackPixel, false);
+    EXPECT_EQ(Rows(b), (std::vector<std::string>{"..xxxxx..", ".x.....x.", "x.......x", "x.......x", "x.......x",
+                                                 "x.......x", "x.......x", ".x.....x.", "..xxxxx.."}));
+}
+
+TEST(PictureTools, FloodFillKeepsToEdges) {
+    const struct {
+        const char* what;
+        std::vector<std::string> before;
+        int x, y;
+        uint32_t pixel;
+        std::vector<std::string> after;
+        int64_t changed;
+    } cases[] = {
+        {"the whole picture", {"...", "..."}, 1, 1, BlackPixel, {"xxx", "xxx"}, 6},
+        {"with the key colour, inside a wall", {".x..", "x.x.", ".x.."}, 1, 1, Key, {".x..", "xkx.", ".x.."}, 1},
+        {"no way through a gap on a diagonal", {"..x", ".x.", "x.."}, 0, 0, Key, {"kkx", "kx.", "x.."}, 3},
+        {"round a bend", {"....", "xxx.", "....", ".xxx"}, 0, 0, Key, {"kkkk", "xxxk", "kkkk", "kxxx"}, 10},
+        {"the same colour: nothing", {"..", ".."}, 0, 0, WhitePixel, {"..", ".."}, 0},
+        {"outside the picture: nothing", {"..", ".."}, 5, -1, BlackPixel, {"..", ".."}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap b = Picture(c.before);
+        EXPECT_EQ(FloodFill(b, c.x, c.y, c.pixel), c.changed);
+        EXPECT_EQ(Rows(b), c.after);
+    }
+}
+
+// The longest pictures Kelvo makes: a fill that recursed a pixel at a time would overflow the stack.
+TEST(PictureTools, FloodFillOfTheLongestLines) {
+    for (const auto [w, h] : {std::pair{16384, 1}, std::pair{1, 16384}}) {
+        Bitmap b = Blank(w, h);
+        EXPECT_EQ(FloodFill(b, w - 1, h - 1, Key), 16384);
+        EXPECT_EQ(b.At(0, 0), Key);
+    }
+}
+
+TEST(PictureTools, FlipsTurnsPartsAndCanvas) {
+    const Bitmap b = Picture({"xk.", "..."});
+    Bitmap f = b;
+    FlipLeftRight(f);
+    EXPECT_EQ(Rows(f), (std::vector<std::string>{".kx", "..."}));
+    f = b;
+    FlipUpDown(f);
+    EXPECT_EQ(Rows(f), (std::vector<std::string>{"...", "xk."}));
+    EXPECT_EQ(Rows(TurnQuarters(b, 1)), (std::vector<std::string>{".x", ".k", ".."}));
+    EXPECT_EQ(Rows(TurnQuarters(b, 2)), (std::vector<std::string>{"...", ".kx"}));
+    EXPECT_EQ(Rows(TurnQuarters(b, -1)), (std::vector<std::string>{"..", "k.", "x."}));
+    EXPECT_EQ(Rows(TurnQuarters(b, 4)), Rows(b));
+    EXPECT_EQ(Rows(CopyPart(b, 1, 0, 5, 5)), (std::vector<std::string>{"k.", ".."}));
+    EXPECT_TRUE(CopyPart(b, 7, 7, 2, 2).Empty());
+    Bitmap c = b;
+    ResizeCanvas(c, 4, 3, Key);
+    EXPECT_EQ(Rows(c), (std::vector<std::string>{"xk.k", "...k", "kkkk"}));
+}
+}  // namespace
