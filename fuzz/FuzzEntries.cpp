@@ -12,6 +12,7 @@
 #include "app/ScriptFile.h"
 #include "events/Sections.h"
 #include "fuzz/ScriptState.h"
+#include "graphics/BmpEncoder.h"
 #include "graphics/BmpReader.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
@@ -139,4 +140,12 @@ void FuzzBmp(const uint8_t* data, std::size_t size) {
     Require(Consistent(into), "a loaded picture is whole");
     Require(size == 0 ? into.Empty() : !into.Empty(), "only an empty file empties the slot");
     for (uint32_t p : into.Pixels) Require((p >> 24) == 0xFF, "every pixel is opaque");
+    // What Kelvo writes, its reader reads back pixel for pixel, at every depth it writes.
+    if (into.Pixels.size() > 65536) return;
+    for (const int wanted : {1, 4, 8, 24, 32}) {
+        Bitmap back;
+        DecodeBmp(EncodeBmp(into, DepthToWrite(into, wanted)), back);
+        Require(back.Width == into.Width && back.Height == into.Height && back.Pixels == into.Pixels,
+                "a picture written reads back the same");
+    }
 }
