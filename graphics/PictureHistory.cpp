@@ -20,20 +20,16 @@ void PictureHistory::Changing(const Bitmap& before) {
     Push(undo_, before);
 }
 
-bool PictureHistory::Undo(Bitmap& picture) {
-    if (undo_.empty()) return false;
-    Bitmap before = std::move(undo_.back());
-    used_ -= Bytes(before);
-    undo_.pop_back();
-    Push(redo_, std::exchange(picture, std::move(before)));
+// The picture becomes the last one of `from`, and the one it was goes onto `to`.
+bool PictureHistory::Step(std::deque<Bitmap>& from, std::deque<Bitmap>& to, Bitmap& picture) {
+    if (from.empty()) return false;
+    Bitmap other = std::move(from.back());
+    used_ -= Bytes(other);
+    from.pop_back();
+    Push(to, std::exchange(picture, std::move(other)));
     return true;
 }
 
-bool PictureHistory::Redo(Bitmap& picture) {
-    if (redo_.empty()) return false;
-    Bitmap after = std::move(redo_.back());
-    used_ -= Bytes(after);
-    redo_.pop_back();
-    Push(undo_, std::exchange(picture, std::move(after)));
-    return true;
-}
+bool PictureHistory::Undo(Bitmap& picture) { return Step(undo_, redo_, picture); }
+
+bool PictureHistory::Redo(Bitmap& picture) { return Step(redo_, undo_, picture); }

@@ -22,6 +22,7 @@ public:
 private:
     static std::size_t Bytes(const Bitmap& b) { return b.Pixels.size() * sizeof(uint32_t); }
     void Push(std::deque<Bitmap>& stack, Bitmap picture);
+    bool Step(std::deque<Bitmap>& from, std::deque<Bitmap>& to, Bitmap& picture);
     std::size_t budget_, used_ = 0;
     std::deque<Bitmap> undo_, redo_;
 };

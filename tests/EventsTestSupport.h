@@ -47,3 +47,16 @@ protected:
 private:
     QPoint lastPos_;
 };
+
+// The user works in the editor: it has the keyboard focus, so the status line follows its cursor.
+class EditorFocusedTest : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        ClickIntoTheText();
+    }
+    void ClickIntoTheText() {
+        form->Fonte->setFocus();
+        QCoreApplication::processEvents();
+    }
+};

@@ -12,18 +12,8 @@
 #include "app/StatusLine.h"
 
 namespace {
-class FindingMarksTest : public EventsTest {
+class FindingMarksTest : public EditorFocusedTest {
 protected:
-    // The user types in the editor: it has the keyboard focus, so the status line follows its cursor.
-    void SetUp() override {
-        EventsTest::SetUp();
-        form->activateWindow();
-        ClickIntoTheText();
-    }
-    void ClickIntoTheText() {
-        form->Fonte->setFocus();
-        QCoreApplication::processEvents();
-    }
     // Puts the cursor in line `line` (0-based) at `column` and lets the status line follow it.
     void CursorAt(int line, int column) {
         QTextCursor c(form->Fonte->document()->findBlockByNumber(line));

@@ -25,18 +25,8 @@ private:
     TForm1& form_;
 };
 
-class StatusLineTest : public EventsTest {
+class StatusLineTest : public EditorFocusedTest {
 protected:
-    // The user works in the editor: it has the keyboard focus.
-    void SetUp() override {
-        EventsTest::SetUp();
-        form->activateWindow();
-        ClickIntoTheText();
-    }
-    void ClickIntoTheText() {
-        form->Fonte->setFocus();
-        QCoreApplication::processEvents();
-    }
     void Type(const QString& text) {
         form->Fonte->moveCursor(QTextCursor::End);
         form->Fonte->insertPlainText(text);
