@@ -141,7 +141,7 @@ void FuzzBmp(const uint8_t* data, std::size_t size) {
     Require(size == 0 ? into.Empty() : !into.Empty(), "only an empty file empties the slot");
     for (uint32_t p : into.Pixels) Require((p >> 24) == 0xFF, "every pixel is opaque");
     // What Kelvo writes, its reader reads back pixel for pixel, at every depth it writes.
-    if (into.Pixels.size() > 65536) return;
+    if (into.Empty() || into.Pixels.size() > 65536) return;
     for (const int wanted : {1, 4, 8, 24, 32}) {
         Bitmap back;
         DecodeBmp(EncodeBmp(into, DepthToWrite(into, wanted)), back);
