@@ -4,12 +4,12 @@
 #include <unistd.h>
 #include <climits>
 
-#include "cli/ErrorText.h"
 #include "cli/HeadlessRun.h"
 #include "files/Paths.h"
 #include "files/ScriptBytes.h"
 #include "graphics/PictureFolders.h"
 #include "interpreter/ScriptCheck.h"
+#include "run/ErrorText.h"
 
 namespace {
 std::string CurrentFolder() {
