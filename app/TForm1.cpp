@@ -35,6 +35,7 @@
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
+#include "run/StartValues.h"
 
 namespace {
 constexpr int PanelHeight = 28;
@@ -185,14 +186,10 @@ void TForm1::changeEvent(QEvent* e) {
 
 void TForm1::FormCreate() {
     ExeDir = ExecutableFolderPath();
-    BackBuffer.FillColour = WhitePixel;
-    BackBuffer.SetSize(TelaWidth, TelaHeight);
-    Registers[9] = 16711935;
+    WindowStartValues();
     autosaveFolder_ = AutosaveFolder(ExeDir);
     PictureFolders = {opened_ ? FolderPart(opened_->Path()) : "", ExamplesFolderFor(ExeDir)};
     if (!opened_) ReadAutosave();
-    MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
-    for (Bitmap& slot : Shapes) slot.Clear();
     Host = this;
     Form1 = this;
 }
