@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "app/ErrorBox.h"
+#include "app/RunControl.h"
 #include "app/TForm1.h"
 
 Shortcuts::Shortcuts(TForm1& form) : QObject(&form), form_(form), editor_(form.Fonte) {
@@ -38,8 +38,8 @@ bool Shortcuts::eventFilter(QObject* watched, QEvent* e) {
 bool Shortcuts::Act(Action action) {
     switch (action) {
     case Action::None: return false;
-    case Action::Save: Guarded([this] { form_.BsaveClick(); }); break;
-    case Action::Load: Guarded([this] { form_.BloadClick(); }); break;
+    case Action::Save: form_.Runs().Guarded([this] { form_.BsaveClick(); }); break;
+    case Action::Load: form_.Runs().Guarded([this] { form_.BloadClick(); }); break;
     case Action::RunOrStop: form_.Rodar->click(); break;
     case Action::New: NewScript(); break;
     case Action::Guide: ShowGuide(); break;
