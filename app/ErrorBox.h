@@ -5,8 +5,6 @@
 #include <exception>
 #include <functional>
 
-class QWidget;
-
 // The message as the box shows it: a full stop appended when the last character's code is above
 // that of ".".
 QString ErrorBoxText(const QString& message);

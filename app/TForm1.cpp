@@ -34,7 +34,6 @@
 #include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
-#include "interpreter/Runner.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 
@@ -110,7 +109,9 @@ TForm1::TForm1(const std::string& scriptFile) {
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
-    Keys = new Shortcuts(*this);
+    Keys = new Shortcuts(*this, *Fonte,
+                         {[this] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
+                          [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); }});
     runs_ = std::make_unique<RunControl>(
         WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
     move(192, 107);
@@ -166,7 +167,6 @@ void TForm1::ConnectHandlers() {
         const QPoint p = ScreenPixel(*e);
         runs_->Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
-    Fonte->OnKeyUp = [this](QKeyEvent*) { runs_->Guarded([this] { FonteKeyUp(); }); };
     Fonte->TakeKey = [this](QKeyEvent* e) { return ZoomShortcut(*e); };
 }
 
@@ -448,8 +448,6 @@ void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
 void TForm1::Timer1Timer() {
     RunEvent(SectionOfTimer(), [] { TimerTickEvent(); });
 }
-
-void TForm1::FonteKeyUp() {}
 
 // The position as the window system gave it (the widget's own position is already rounded), made
 // relative to the screen, taken back from the view zoom and cut to the pixel under the pointer.

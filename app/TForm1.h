@@ -51,7 +51,6 @@ public:
     void TelaMouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void Timer1Timer();
-    void FonteKeyUp();
     void TelaMouseMove(int x, int y);
 
     // What runs the script, stops it, and holds back input meanwhile.
