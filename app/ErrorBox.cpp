@@ -11,8 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/EventGate.h"
-#include "app/Interrupt.h"
+#include "app/KeyCodes.h"
 #include "graphics/PictureFolders.h"
 #include "run/ErrorText.h"
 
@@ -112,39 +111,12 @@ QString LastErrorDetail() { return lastDetail; }
 
 std::function<BoxOutcome(const QString&, const QString&)> PresentErrorBox = PresentMessageBox;
 
-BoxOutcome ShowErrorBox(const QString& message) {
+BoxOutcome ShowErrorBox(const std::exception& error) {
     struct Shown {
         Shown() { boxShown = true; }
         ~Shown() { boxShown = false; }
     } shown;
-    lastText = ErrorBoxText(message);
+    lastDetail = DetailOf(error);
+    lastText = ErrorBoxText(QString::fromUtf8(error.what()));
     return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), lastText);
-}
-
-BoxOutcome ReportError(const std::exception& error) noexcept {
-    BoxOutcome outcome = BoxOutcome::Dismissed;
-    try {
-        InterruptControl* control = InterruptControl::Active();
-        if (control) control->ErrorShowing();
-        lastDetail = DetailOf(error);
-        outcome = ShowErrorBox(QString::fromUtf8(error.what()));
-        if (control) control->ErrorShown(outcome);
-    } catch (...) {
-        // Nothing may cross the event loop; a failure while reporting is dropped.
-    }
-    return outcome;
-}
-
-void Guarded(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (const ScriptInterrupted&) {
-        try {
-            if (InterruptControl* control = InterruptControl::Active()) control->Interrupted();
-        } catch (...) {}
-    } catch (const std::exception& e) {
-        ReportError(e);
-    } catch (...) {
-        // Nothing may cross the event loop.
-    }
 }

@@ -1,11 +1,9 @@
-// The one place where an error that leaves an event handler becomes the error box.
+// The error box: it shows an error and tells how it was closed; what follows is the run control's.
 #pragma once
 
 #include <QString>
 #include <exception>
 #include <functional>
-
-class QWidget;
 
 // The message as the box shows it: a full stop appended when the last character's code is above
 // that of ".".
@@ -13,9 +11,6 @@ QString ErrorBoxText(const QString& message);
 // The program's title from the executable's path: file name without folder, cut at its first dot,
 // every letter after the first in lower case.
 QString ProgramTitle(const QString& executablePath);
-
-// Thrown to abandon a running script without an error box (an interrupt by the user).
-struct ScriptInterrupted {};
 
 // True while the error box is shown: handler sections do not run then.
 bool ErrorBoxShown();
@@ -25,21 +20,13 @@ bool ErrorBoxShown();
 // close the main window, so that a section that fails over and over cannot trap the user.
 enum class BoxOutcome { Dismissed, Interrupt, CloseProgram };
 
-// Runs an event handler; any exception that leaves it is shown in the error box (or, for an
-// interrupt, handed back to the window's interrupt control). No exception ever leaves this function.
-void Guarded(const std::function<void()>& handler) noexcept;
-
-// Shows an error that a handler caught because it goes on afterwards, exactly as Guarded shows
-// one that leaves a handler: the box, then the window's interrupt control is told how it closed.
-BoxOutcome ReportError(const std::exception& error) noexcept;
-
 // The text of the last error box shown (the message with the full-stop rule).
 QString LastErrorBoxText();
 // What the status line adds to it: for a picture found nowhere, the folders that were tried.
 QString LastErrorDetail();
 
-// Shows the error box with `message`; returns how it was closed.
-BoxOutcome ShowErrorBox(const QString& message);
+// Shows the error box with the error's message; returns how it was closed.
+BoxOutcome ShowErrorBox(const std::exception& error);
 
 // Puts the box on screen and returns when the user has closed it; ErrorBoxShown() is true meanwhile.
 // The default is the message box; tests replace it so that no box waits for a user.

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <utility>
 
-#include "app/ErrorBox.h"
+#include "app/KeyCodes.h"
 
 namespace {
 const QEvent::Type ReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -38,18 +38,13 @@ bool HeldAtWindow(QEvent::Type t) {
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 }  // namespace
 
-bool IsInterruptKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers();
-    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return false;
-    // Ctrl+Pause is the key Break to X, which Qt has no key code for: its keysym tells.
-    constexpr quint32 X11BreakKeysym = 0xff6b;
-    const bool unknown = key.key() == 0 || key.key() == Qt::Key_unknown;
-    return key.key() == Qt::Key_C || key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel ||
-           (unknown && key.nativeVirtualKey() == X11BreakKeysym);
-}
-
-EventGate::EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton)
-    : window_(window), scriptTimer_(scriptTimer), stopButton_(stopButton) {
+EventGate::EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton, std::function<bool()> isBusy,
+                     std::function<bool()> isBlocked)
+    : window_(window),
+      scriptTimer_(scriptTimer),
+      stopButton_(stopButton),
+      isBusy_(std::move(isBusy)),
+      isBlocked_(std::move(isBlocked)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -57,12 +52,10 @@ EventGate::~EventGate() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void EventGate::RunStarted() {
-    if (runDepth_++ == 0) runClock_.start();
-}
+void EventGate::RunStarted() { runClock_.start(); }
 
 void EventGate::RunEnded() {
-    if (--runDepth_ == 0 && !held_.empty()) ScheduleReplay();
+    if (!held_.empty()) ScheduleReplay();
 }
 
 EventGate::Request EventGate::Poll() {
@@ -80,7 +73,7 @@ EventGate::Request EventGate::Poll() {
 void EventGate::DropHeld() { held_.clear(); }
 
 void EventGate::ResumeReplay() {
-    if (runDepth_ == 0 && !held_.empty()) ScheduleReplay();
+    if (!isBusy_() && !held_.empty()) ScheduleReplay();
 }
 
 bool EventGate::IsMainWindow(const QObject* receiver) const {
@@ -179,12 +172,11 @@ bool EventGate::IsStopPress(const QObject* receiver, const QEvent* e) const {
 
 bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
     // The error box keeps input away from the window itself; held input waits for it to close.
-    if (ErrorBoxShown()) return false;
+    if (isBlocked_()) return false;
     if (polling_) return Sort(receiver, e);
     // A tick that falls due after the run stands for the one held from it: never two at once.
-    if (runDepth_ == 0 && e->type() == QEvent::Timer && scriptTimer_ && receiver == scriptTimer_.data())
-        ForgetHeldTick();
-    if (runDepth_ > 0 || held_.empty()) return false;
+    if (!isBusy_() && e->type() == QEvent::Timer && scriptTimer_ && receiver == scriptTimer_.data()) ForgetHeldTick();
+    if (isBusy_() || held_.empty()) return false;
     // The replayed event itself, and what it becomes on its way to a widget, go through.
     if (replayLevel_ >= 0 && LoopLevel() == replayLevel_) return false;
     if (!MustQueueBehind(receiver, e) || !HoldsInput()) return false;
@@ -252,7 +244,7 @@ bool EventGate::event(QEvent* e) {
 
 void EventGate::ReplayOne() {
     // The end of the run, or the error box's closing, schedules the replay again.
-    if (runDepth_ > 0 || held_.empty() || ErrorBoxShown()) return;
+    if (isBusy_() || held_.empty() || isBlocked_()) return;
     HeldEvent next = std::move(held_.front());
     held_.pop_front();
     // Scheduled before the delivery, which may open a dialog whose own loop must go on replaying.

@@ -7,14 +7,11 @@
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <functional>
 #include <memory>
 
-class QKeyEvent;
 class QTimer;
 class QWidget;
-
-// Ctrl+C and Ctrl+Break: the keys that interrupt a running script.
-bool IsInterruptKey(const QKeyEvent& key);
 
 class EventGate : public QObject {
 public:
@@ -24,10 +21,13 @@ public:
     // `window` is the main window. Of the ticks of `scriptTimer` that fall due inside a run, one is
     // held and handled after it, as a window system queues one tick for a busy window. A press on
     // `stopButton` interrupts the run, unless it comes so soon after the start that it is the
-    // second click of a double click on "run".
-    EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton);
+    // second click of a double click on "run". `isBusy` tells whether script lines run, `isBlocked`
+    // whether the error box is up: nothing held is handled then.
+    EventGate(QWidget* window, QTimer* scriptTimer, QWidget* stopButton, std::function<bool()> isBusy,
+              std::function<bool()> isBlocked);
     ~EventGate() override;
 
+    // The outermost run starts or has ended.
     void RunStarted();
     void RunEnded();
     // Lets the platform deliver what it has queued, holding back input, window requests and
@@ -69,11 +69,11 @@ private:
     QPointer<QWidget> window_;
     QPointer<QTimer> scriptTimer_;
     QPointer<QWidget> stopButton_;
+    std::function<bool()> isBusy_, isBlocked_;
     QElapsedTimer runClock_;    // since the outermost run started
     bool dropRelease_ = false;  // the release of a press that stopped a run
     std::deque<HeldEvent> held_;
     Request seen_ = Request::None;
-    int runDepth_ = 0;
     bool polling_ = false;
     bool replayScheduled_ = false;
     int replayLevel_ = -1;  // event-loop level of the replay being delivered, -1 when none

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/EditorScript.h"
-#include "app/Interrupt.h"
 #include "app/ScriptFile.h"
 #include "graphics/PictureFolders.h"
 
@@ -27,8 +26,14 @@ std::vector<int> LineStarts(const QString& raw) {
 }
 }  // namespace
 
-FindingMarks::FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show)
-    : QObject(&editor), editor_(editor), script_(script), show_(std::move(show)), check_(CheckScriptText) {
+FindingMarks::FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show,
+                           std::function<bool()> scriptRunning)
+    : QObject(&editor),
+      editor_(editor),
+      script_(script),
+      scriptRunning_(std::move(scriptRunning)),
+      show_(std::move(show)),
+      check_(CheckScriptText) {
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMs);
     cursor_.setSingleShot(true);
@@ -55,7 +60,7 @@ QTextCharFormat FindingMarks::Underline() {
 }
 
 void FindingMarks::CheckNow() {
-    if (ScriptRunning()) {  // a running script's time is its own: the check waits for its end
+    if (scriptRunning_()) {  // a running script's time is its own: the check waits for its end
         pause_.start();
         return;
     }
@@ -66,7 +71,7 @@ void FindingMarks::CheckNow() {
 // The thread gets copies of the text, so that typing goes on while it checks; its findings come back
 // through the event loop.
 void FindingMarks::CheckAside() {
-    if (ScriptRunning()) {
+    if (scriptRunning_()) {
         pause_.start();
         return;
     }

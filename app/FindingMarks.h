@@ -21,8 +21,10 @@ public:
     // What checks a script text: CheckScriptText unless a test puts its own.
     using Check = std::function<std::vector<Finding>(const std::string& text, const PictureExists& exists)>;
 
-    // `show` receives the cursor's script line (0-based) and its finding, empty for none.
-    FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show);
+    // `show` receives the cursor's script line (0-based) and its finding, empty for none;
+    // `scriptRunning` tells whether script lines run.
+    FindingMarks(QPlainTextEdit& editor, EditorScript& script, std::function<void(int, const QString&)> show,
+                 std::function<bool()> scriptRunning);
     // Waits for a check that is under way: it cannot be stopped halfway.
     ~FindingMarks() override;
     // Checks the editor's text now and here. Once typing pauses, the timer checks it on a thread of
@@ -43,6 +45,7 @@ private:
     void ShowCursorFinding();
     QPlainTextEdit& editor_;
     EditorScript& script_;
+    std::function<bool()> scriptRunning_;
     std::function<void(int, const QString&)> show_;
     Check check_;
     QTimer pause_, cursor_;

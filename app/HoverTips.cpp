@@ -7,7 +7,6 @@
 #include <QToolTip>
 
 #include "app/EditorScript.h"
-#include "app/Interrupt.h"
 #include "app/ScriptFile.h"
 #include "interpreter/HoverText.h"
 
@@ -21,13 +20,13 @@ QString Swatch(uint32_t bgr) {
 }
 }  // namespace
 
-HoverTips::HoverTips(QPlainTextEdit& editor, EditorScript& script)
-    : QObject(&editor), editor_(editor), script_(script) {
+HoverTips::HoverTips(QPlainTextEdit& editor, EditorScript& script, std::function<bool()> scriptRunning)
+    : QObject(&editor), editor_(editor), script_(script), scriptRunning_(std::move(scriptRunning)) {
     editor_.viewport()->installEventFilter(this);
 }
 
 QString HoverTips::TipAt(const QPoint& viewportPoint) {
-    if (ScriptRunning()) return {};
+    if (scriptRunning_()) return {};
     const QTextCursor cursor = editor_.cursorForPosition(viewportPoint);
     const QRect at = editor_.cursorRect(cursor);
     if (viewportPoint.y() < at.top() || viewportPoint.y() > at.bottom()) return {};  // below the text

@@ -4,13 +4,15 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class EditorScript;
 class QPlainTextEdit;
 
 class HoverTips : public QObject {
 public:
-    HoverTips(QPlainTextEdit& editor, EditorScript& script);
+    // `scriptRunning` tells whether script lines run.
+    HoverTips(QPlainTextEdit& editor, EditorScript& script, std::function<bool()> scriptRunning);
     // The tooltip for a point of the editor's viewport, as rich text; empty for none.
     QString TipAt(const QPoint& viewportPoint);
 
@@ -20,4 +22,5 @@ protected:
 private:
     QPlainTextEdit& editor_;
     EditorScript& script_;
+    std::function<bool()> scriptRunning_;
 };

@@ -2,6 +2,7 @@
 // and the US-layout punctuation keys (their shifted characters give the same code).
 #include "app/KeyCodes.h"
 
+#include <QKeyEvent>
 #include <Qt>
 
 namespace {
@@ -56,4 +57,14 @@ uint16_t VirtualKeyFromQt(int key, bool keypad) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<uint16_t>(48 + key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<uint16_t>(112 + key - Qt::Key_F1);
     return Lookup(Keys, sizeof Keys / sizeof *Keys, key);
+}
+
+bool IsInterruptKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return false;
+    // Ctrl+Pause is the key Break to X, which Qt has no key code for: its keysym tells.
+    constexpr quint32 X11BreakKeysym = 0xff6b;
+    const bool unknown = key.key() == 0 || key.key() == Qt::Key_unknown;
+    return key.key() == Qt::Key_C || key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel ||
+           (unknown && key.nativeVirtualKey() == X11BreakKeysym);
 }

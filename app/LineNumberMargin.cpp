@@ -3,9 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <algorithm>
-
-#include "app/ScriptEditor.h"
 
 namespace {
 constexpr int GapLeft = 4, GapRight = 6;  // the right gap keeps the numbers off the text
@@ -13,7 +12,8 @@ const QColor Background(240, 240, 240);
 const QColor Numbers(128, 128, 128);
 }  // namespace
 
-LineNumberMargin::LineNumberMargin(ScriptEditor& editor) : QWidget(&editor), editor_(editor) {
+LineNumberMargin::LineNumberMargin(QPlainTextEdit& editor, std::function<std::vector<ShownLine>()> shownLines)
+    : QWidget(&editor), editor_(editor), shownLines_(std::move(shownLines)) {
     setObjectName("LineNumberMargin");
     setFocusPolicy(Qt::NoFocus);
 }
@@ -26,7 +26,7 @@ int LineNumberMargin::NeededWidth() const {
 std::vector<LineNumberMargin::Label> LineNumberMargin::Labels() const {
     std::vector<Label> labels;
     const int textWidth = width() - GapLeft - GapRight;
-    for (const ScriptEditor::ShownLine& line : editor_.ShownLines())
+    for (const ShownLine& line : shownLines_())
         labels.push_back({QRect(GapLeft, line.top, textWidth, line.height), QString::number(line.index + 1)});
     return labels;
 }

@@ -5,13 +5,21 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
-class ScriptEditor;
+class QPlainTextEdit;
 
 class LineNumberMargin : public QWidget {
 public:
-    explicit LineNumberMargin(ScriptEditor& editor);
+    // A line in view: its 0-based index, and its top and height in the viewport's coordinates.
+    struct ShownLine {
+        int index;
+        int top;
+        int height;
+    };
+    // `shownLines` gives the editor's lines in view, top to bottom.
+    LineNumberMargin(QPlainTextEdit& editor, std::function<std::vector<ShownLine>()> shownLines);
     // One number and where it is painted, in the margin's own coordinates.
     struct Label {
         QRect rect;
@@ -26,5 +34,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    ScriptEditor& editor_;
+    QPlainTextEdit& editor_;
+    std::function<std::vector<ShownLine>()> shownLines_;
 };

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "ScriptError.h"
-#include "app/ErrorBox.h"
 #include "app/ScriptEditor.h"
 #include "app/ScriptFile.h"
 #include "files/Paths.h"
@@ -94,13 +93,8 @@ bool OpenedFile::MayClose(bool quiet) {
     case CloseAnswer::Discard: return true;
     case CloseAnswer::Save: break;
     }
-    try {
-        Save();
-        return true;
-    } catch (const std::exception& error) {
-        ReportError(error);
-        return false;
-    }
+    Save();
+    return true;
 }
 
 void OpenedFile::Save() {

@@ -33,7 +33,8 @@ public:
     // Keeps the editor's text in the recovery copy; throws ScriptError when that cannot be written.
     void KeepRecovery(std::string_view interpreterText) const;
     // A close: the recovery copy, then the question when there are changes; false to stay open.
-    // `quiet` (a signal ends the program) keeps the recovery copy and asks nothing.
+    // `quiet` (a signal ends the program) keeps the recovery copy and asks nothing. Throws
+    // ScriptError when the answer was to save and the file could not be written.
     bool MayClose(bool quiet);
     // The editor's text was written to the file at `path`, which the window now edits.
     void SavedAs(std::string path);

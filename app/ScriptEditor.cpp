@@ -32,7 +32,7 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QPlainTextEdit(parent) {
     setFocusPolicy(Qt::ClickFocus);
     setTabChangesFocus(false);
     setFont(EditorFont());
-    margin_ = new LineNumberMargin(*this);
+    margin_ = new LineNumberMargin(*this, [this] { return ShownLines(); });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { FitMargin(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
         if (dy) margin_->scroll(0, dy);
@@ -77,10 +77,4 @@ void ScriptEditor::keyPressEvent(QKeyEvent* e) {
     }
     if (!IsPlainTab(e)) QPlainTextEdit::keyPressEvent(e);
     e->accept();  // the window never sees keys meant for the editor
-}
-
-void ScriptEditor::keyReleaseEvent(QKeyEvent* e) {
-    QPlainTextEdit::keyReleaseEvent(e);
-    if (OnKeyUp) OnKeyUp(e);
-    e->accept();
 }

@@ -6,26 +6,19 @@
 #include <functional>
 #include <vector>
 
-class LineNumberMargin;
+#include "app/LineNumberMargin.h"
 
 class ScriptEditor : public QPlainTextEdit {
 public:
     explicit ScriptEditor(QWidget* parent);
-    std::function<void(QKeyEvent*)> OnKeyUp;
     // The window's own keys (the view's zoom), offered before the editor sees a key; true: taken.
     std::function<bool(QKeyEvent*)> TakeKey;
     LineNumberMargin* Margin() const { return margin_; }
-    // A line in view: its 0-based index, and its top and height in the viewport's coordinates.
-    struct ShownLine {
-        int index;
-        int top;
-        int height;
-    };
+    using ShownLine = LineNumberMargin::ShownLine;
     std::vector<ShownLine> ShownLines() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool) override { return true; }
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;

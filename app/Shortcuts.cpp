@@ -3,14 +3,13 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "app/ErrorBox.h"
-#include "app/TForm1.h"
-
-Shortcuts::Shortcuts(TForm1& form) : QObject(&form), form_(form), editor_(form.Fonte) {
-    editor_->installEventFilter(this);
+Shortcuts::Shortcuts(QWidget& window, QPlainTextEdit& editor, ShortcutActions actions)
+    : QObject(&window), window_(window), editor_(editor), actions_(std::move(actions)) {
+    editor_.installEventFilter(this);
 }
 
 Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
@@ -26,21 +25,22 @@ Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
     }
 }
 
-bool Shortcuts::WindowKey(const QKeyEvent& e) { return !form_.KeySectionOn() && Act(ActionOf(e)); }
+bool Shortcuts::WindowKey(const QKeyEvent& e) { return !actions_.keySectionOn() && Act(ActionOf(e)); }
 
 bool Shortcuts::eventFilter(QObject* watched, QEvent* e) {
     // The editor's own end still sends events after the window is gone: only key presses count.
-    if (watched != editor_ || e->type() != QEvent::KeyPress) return false;
+    if (watched != &editor_ || e->type() != QEvent::KeyPress) return false;
     return Act(ActionOf(*static_cast<QKeyEvent*>(e)));
 }
 
-// Each action as its button does it, inside Guarded: no exception leaves a key handler.
+// Each action as its button does it; the window's save and load are guarded: no exception leaves
+// a key handler.
 bool Shortcuts::Act(Action action) {
     switch (action) {
     case Action::None: return false;
-    case Action::Save: Guarded([this] { form_.BsaveClick(); }); break;
-    case Action::Load: Guarded([this] { form_.BloadClick(); }); break;
-    case Action::RunOrStop: form_.Rodar->click(); break;
+    case Action::Save: actions_.save(); break;
+    case Action::Load: actions_.load(); break;
+    case Action::RunOrStop: actions_.runOrStop(); break;
     case Action::New: NewScript(); break;
     case Action::Guide: ShowGuide(); break;
     }
@@ -48,7 +48,7 @@ bool Shortcuts::Act(Action action) {
 }
 
 void Shortcuts::NewScript() {
-    QTextCursor cursor(form_.Fonte->document());
+    QTextCursor cursor(editor_.document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
@@ -58,7 +58,7 @@ void Shortcuts::NewScript() {
 // The guide is built into the program, so that it is there wherever Kelvo runs from.
 void Shortcuts::ShowGuide() {
     if (!guide_) {
-        auto* browser = new QTextBrowser(&form_);  // a window of its own, owned by the main window
+        auto* browser = new QTextBrowser(&window_);  // a window of its own, owned by the main window
         browser->setWindowFlag(Qt::Window);
         browser->setObjectName("Guide");
         browser->setWindowTitle("Kelvo  -  the language guide");

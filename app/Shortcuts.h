@@ -5,14 +5,22 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QKeyEvent;
-class TForm1;
+class QPlainTextEdit;
 class QWidget;
+
+// What the shortcuts do in the window, each as its button does it.
+struct ShortcutActions {
+    std::function<bool()> keySectionOn;
+    std::function<void()> save, load, runOrStop;
+};
 
 class Shortcuts : public QObject {
 public:
-    explicit Shortcuts(TForm1& form);
+    // `window` is the main window, `editor` its script editor.
+    Shortcuts(QWidget& window, QPlainTextEdit& editor, ShortcutActions actions);
     // A key pressed while the window holds the focus: true when it was a shortcut and acted.
     bool WindowKey(const QKeyEvent& e);
 
@@ -25,7 +33,8 @@ private:
     bool Act(Action action);
     void NewScript();
     void ShowGuide();
-    TForm1& form_;
-    QObject* editor_;
+    QWidget& window_;
+    QPlainTextEdit& editor_;
+    ShortcutActions actions_;
     QWidget* guide_ = nullptr;
 };

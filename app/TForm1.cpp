@@ -20,9 +20,9 @@
 #include "app/FindingMarks.h"
 #include "app/HoverTips.h"
 #include "app/Icon.h"
-#include "app/Interrupt.h"
 #include "app/KeyCodes.h"
 #include "app/OpenedFile.h"
+#include "app/RunControl.h"
 #include "app/ScreenZoom.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
@@ -34,7 +34,8 @@
 #include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
-#include "interpreter/Runner.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
 
 namespace {
 constexpr int PanelHeight = 28;
@@ -99,27 +100,32 @@ TForm1::TForm1(const std::string& scriptFile) {
     zoom_ = std::make_unique<ScreenZoom>(*this, *Tela, BelowScreen);
     new ScriptHighlighter(Fonte->document());  // owned by the document; colours only
     editorScript_ = std::make_unique<EditorScript>(*Fonte);
-    Hover = new HoverTips(*Fonte, *editorScript_);
-    Marks = new FindingMarks(*Fonte, *editorScript_,
-                             [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
+    const auto scriptRunning = [this] { return runs_ && runs_->Running(); };
+    Hover = new HoverTips(*Fonte, *editorScript_, scriptRunning);
+    Marks = new FindingMarks(
+        *Fonte, *editorScript_, [this](int line, const QString& finding) { Status->ShowFinding(line, finding); },
+        scriptRunning);
     ConnectHandlers();
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
-    Keys = new Shortcuts(*this);
-    interrupts_ = std::make_unique<InterruptControl>(*this);
+    Keys = new Shortcuts(*this, *Fonte,
+                         {[this] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
+                          [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); }});
+    runs_ = std::make_unique<RunControl>(
+        WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
     move(192, 107);
     resize(ClientWidth, ClientHeight);
-    Guarded([this] { FormCreate(); });
+    runs_->Guarded([this] { FormCreate(); });
     // Told once the window is up, so that the box has a window to stand over.
     if (!unreadAutosaveError_.empty())
         QMetaObject::invokeMethod(
-            this, [this] { ReportError(ScriptError(unreadAutosaveError_)); }, Qt::QueuedConnection);
+            this, [this] { runs_->Report(ScriptError(unreadAutosaveError_)); }, Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() {
     disconnect(focusWatch_);  // the widgets' own ends move the focus after this object is gone
-    Guarded([this] { FormDestroy(); });
+    runs_->Guarded([this] { FormDestroy(); });
     if (Host == this) Host = nullptr;
 }
 
@@ -143,10 +149,10 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::ConnectHandlers() {
-    connect(Rodar, &QToolButton::clicked, this, [this] { Guarded([this] { RodarClick(); }); });
-    connect(Bsave, &QToolButton::clicked, this, [this] { Guarded([this] { BsaveClick(); }); });
-    connect(Bload, &QToolButton::clicked, this, [this] { Guarded([this] { BloadClick(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    connect(Rodar, &QToolButton::clicked, this, [this] { runs_->Guarded([this] { RodarClick(); }); });
+    connect(Bsave, &QToolButton::clicked, this, [this] { runs_->Guarded([this] { BsaveClick(); }); });
+    connect(Bload, &QToolButton::clicked, this, [this] { runs_->Guarded([this] { BloadClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { runs_->Guarded([this] { Timer1Timer(); }); });
     connect(Fonte->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (!removed && !added) return;  // formats only: the text is the same
         scriptDirty_ = true;
@@ -155,13 +161,12 @@ void TForm1::ConnectHandlers() {
     });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = ScreenPixel(*e);
-        Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
+        runs_->Guarded([&] { TelaMouseDown(e->button(), e->buttons(), p.x(), p.y()); });
     };
     Tela->OnMouseMove = [this](QMouseEvent* e) {
         const QPoint p = ScreenPixel(*e);
-        Guarded([&] { TelaMouseMove(p.x(), p.y()); });
+        runs_->Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
-    Fonte->OnKeyUp = [this](QKeyEvent*) { Guarded([this] { FonteKeyUp(); }); };
     Fonte->TakeKey = [this](QKeyEvent* e) { return ZoomShortcut(*e); };
 }
 
@@ -185,14 +190,10 @@ void TForm1::changeEvent(QEvent* e) {
 
 void TForm1::FormCreate() {
     ExeDir = ExecutableFolderPath();
-    BackBuffer.FillColour = WhitePixel;
-    BackBuffer.SetSize(TelaWidth, TelaHeight);
-    Registers[9] = 16711935;
+    WindowStartValues();
     autosaveFolder_ = AutosaveFolder(ExeDir);
     PictureFolders = {opened_ ? FolderPart(opened_->Path()) : "", ExamplesFolderFor(ExeDir)};
     if (!opened_) ReadAutosave();
-    MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
-    for (Bitmap& slot : Shapes) slot.Clear();
     Host = this;
     Form1 = this;
 }
@@ -271,7 +272,14 @@ void TForm1::closeEvent(QCloseEvent* e) {
 // "fonte.txt" is written while the window is still open, so that a failure can be acted on: after
 // the first failure the window stays open and the text can be saved elsewhere; closing again quits.
 bool TForm1::MayClose() {
-    if (opened_) return autosaved_ = opened_->MayClose(ForceClose);
+    if (opened_) {
+        try {
+            return autosaved_ = opened_->MayClose(ForceClose);
+        } catch (const std::exception& error) {
+            runs_->Report(error);
+            return false;
+        }
+    }
     if (autosaved_ || autosaveFailureTold_) return true;
     try {
         SaveAutosave();
@@ -281,7 +289,7 @@ bool TForm1::MayClose() {
         if (ForceClose) {
             std::fprintf(stderr, "%s\n", error.what());  // a signal ends the program: no box waits
         } else if (!std::exchange(closeRefused_, true)) {
-            if (ReportError(error) != BoxOutcome::CloseProgram) return false;
+            if (runs_->Report(error) != BoxOutcome::CloseProgram) return false;
         }
         autosaveFailureTold_ = true;
         return true;
@@ -336,7 +344,7 @@ void TForm1::BloadClick() {
 void TForm1::OpenScript(const QString& name) {
     const QString text = ReadScriptFile(name);
     // The file being left keeps its unsaved changes in its recovery copy.
-    if (opened_ && Fonte->document()->isModified()) Guarded([this] { SaveAutosave(); });
+    if (opened_ && Fonte->document()->isModified()) runs_->Guarded([this] { SaveAutosave(); });
     // One step of the editor's undo, so that Ctrl+Z brings back the text that was replaced.
     QTextCursor cursor(Fonte->document());
     cursor.beginEditBlock();
@@ -383,7 +391,7 @@ void TForm1::RodarClick() {
             WriteInterpreterText(AutosavePath(), Script.Text());
         }
     } catch (const ScriptError& error) {
-        if (ReportError(error) != BoxOutcome::Dismissed) return;
+        if (runs_->Report(error) != BoxOutcome::Dismissed) return;
     }
     if (Script.Count() == 0) return;
     const bool editorHadFocus = Fonte->hasFocus() || !QApplication::focusWidget();
@@ -392,11 +400,7 @@ void TForm1::RodarClick() {
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     BufferMode = false;
-    ScanHandlerLabels();
-    NextLine = 0;
-    Running = true;
-    ScriptRun run;
-    RunMain();
+    runs_->Run(RunFromStart);
 }
 
 void TForm1::ReturnToEditor() {
@@ -411,7 +415,7 @@ void TForm1::ReturnToEditor() {
 
 // What every mouse, key and timer handler does around its event: nothing while the error box is up
 // (so a failing section cannot stack boxes), else the script brought up to date and its lines run
-// as one script run, which looks for interrupts and replays held input afterwards. The status line
+// by the run control, which looks for interrupts and replays held input afterwards. The status line
 // names the `section` that the event runs, if any, while it runs.
 template <class Event>
 void TForm1::RunEvent(std::string_view section, Event event) {
@@ -426,8 +430,7 @@ void TForm1::RunEvent(std::string_view section, Event event) {
         }
     } shown{*this, !section.empty()};
     if (shown.shown) Status->ShowSection(QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size())));
-    ScriptRun run;
-    event();
+    runs_->Run(event);
 }
 
 // While the editor is shown without the keyboard focus, typed keys go to the window (and to a key
@@ -456,8 +459,6 @@ void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
 void TForm1::Timer1Timer() {
     RunEvent(SectionOfTimer(), [] { TimerTickEvent(); });
 }
-
-void TForm1::FonteKeyUp() {}
 
 // The position as the window system gave it (the widget's own position is already rounded), made
 // relative to the screen, taken back from the view zoom and cut to the pixel under the pointer.
@@ -499,7 +500,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     if (ZoomShortcut(*e) || Keys->WindowKey(*e)) return;
     const int key = e->key();
     const auto modifiers = e->modifiers();
-    Guarded([&] { FormKeyDown(key, modifiers); });
+    runs_->Guarded([&] { FormKeyDown(key, modifiers); });
 }
 
 bool TForm1::event(QEvent* e) {

@@ -17,7 +17,7 @@ class EditorScript;
 class OpenedFile;
 class Shortcuts;
 class HoverTips;
-class InterruptControl;
+class RunControl;
 class StatusLine;
 class ScreenZoom;
 
@@ -42,7 +42,7 @@ public:
     FindingMarks* Marks;  // the script check's underlines and the cursor line's finding
     Shortcuts* Keys;      // Ctrl+S, Ctrl+O, F5, Ctrl+N, F1
 
-    // Event handlers. Each runs inside Guarded(): an error that leaves it reaches the error box.
+    // Event handlers. Each runs inside Runs().Guarded(): an error that leaves it reaches the error box.
     void RodarClick();
     void BsaveClick();
     void BloadClick();
@@ -51,11 +51,10 @@ public:
     void TelaMouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void Timer1Timer();
-    void FonteKeyUp();
     void TelaMouseMove(int x, int y);
 
-    // What stops a running script, and the input it holds back meanwhile (tests look at it).
-    const InterruptControl& Interrupts() const { return *interrupts_; }
+    // What runs the script, stops it, and holds back input meanwhile.
+    RunControl& Runs() const { return *runs_; }
     // The stop branch of RodarClick: back to the editor; also where an interrupted script ends.
     void ReturnToEditor();
     // Tells in the status line where typed keys go while the editor is shown.
@@ -120,7 +119,7 @@ private:
     bool closeRefused_ = false;         // a close was refused once because "fonte.txt" could not be written
     bool autosaved_ = false;            // "fonte.txt" holds the editor's text, written at a close
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
-    std::unique_ptr<InterruptControl> interrupts_;
+    std::unique_ptr<RunControl> runs_;
     std::unique_ptr<EditorScript> editorScript_;
     QMetaObject::Connection focusWatch_;
     QString lastFileName_;                // the script file last loaded or saved, for the caption

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/ErrorBox.h"
+#include "app/RunControl.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
 #include "run/CloseSignals.h"
@@ -56,7 +56,7 @@ int RunWindow(char* program, const Options& options) {
         return 1;
     }
     form.show();
-    Guarded([&] { form.OpenScriptFile(); });
+    form.Runs().Guarded([&] { form.OpenScriptFile(); });
     const int status = app.exec();
     if (recorder && FinishRecording(*recorder, options.record) != 0) return 1;
     return status;

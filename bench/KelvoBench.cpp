@@ -27,6 +27,7 @@
 #include "app/ScriptFile.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
+#include "files/ScriptBytes.h"
 #include "interpreter/ScriptCheck.h"
 #include "interpreter/ScriptLines.h"
 
@@ -85,7 +86,7 @@ double Seconds(F&& f) {
 // For a short script the two take about a millisecond: each is timed many times, alternately, and
 // the medians kept.
 int CheckScriptFile(const char* path, int times) {
-    const std::string text = InterpreterText(ReadScriptFile(QString::fromLocal8Bit(path)));
+    const std::string text = ScriptTextFromFileBytes(ReadScriptFileBytes(path));
     const PictureExists exists = [](const std::string& file) { return std::filesystem::is_regular_file(file); };
     std::vector<double> check, load;
     std::size_t findings = 0;

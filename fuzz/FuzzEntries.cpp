@@ -16,6 +16,8 @@
 #include "graphics/BmpReader.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
 
 namespace {
 void Require(bool holds, const char* what) {
@@ -57,34 +59,16 @@ std::string WithBudget(F what) {
     return error;
 }
 
-// The module state of a fresh window. The back buffer keeps its memory from one input to the
-// next: making it anew each time would take most of the fuzzer's time.
-void FreshModuleState() {
-    static Bitmap kept;
-    std::swap(BackBuffer, kept);
-    ResetModuleState();
-    std::swap(BackBuffer, kept);
-    BackBuffer.FillColour = WhitePixel;
-    BackBuffer.SetSize(512, 320);
-    BackBuffer.Fill(WhitePixel);
-    Registers[9] = 16711935;
-}
-
 // The script run from a fresh state, then a mouse press, a move, a key press and a timer tick, with
 // the fast forms or every line the general way.
 ScriptState RunEveryPart(const std::string& text, bool fastForms) {
-    FreshModuleState();
+    WindowStartValues();
     FastForms = fastForms;
     Script.SetText(text);
     LineCounter counter;
     ScopedLineHook everyLine(counter, 1);
     std::vector<std::string> errors;
-    errors.push_back(WithBudget([] {
-        ScanHandlerLabels();
-        NextLine = 0;
-        Running = true;
-        RunMain();
-    }));
+    errors.push_back(WithBudget([] { RunFromStart(); }));
     errors.push_back(WithBudget([] { MouseDownEvent(LeftButton | RightButton, 10, -20); }));
     errors.push_back(WithBudget([] { MouseMoveEvent(-3, 300); }));
     errors.push_back(WithBudget([] { KeyDownEvent(65); }));
@@ -117,8 +101,7 @@ void FuzzScriptFile(const uint8_t* data, std::size_t size) {
 }
 
 void FuzzRunScript(const uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::string text = InterpreterText(DecodeScript(bytes));
+    const std::string text = ScriptTextFromFileBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const ScriptState fast = RunEveryPart(text, true);
     const ScriptState general = RunEveryPart(text, false);
     const std::string difference = FirstDifference(fast, general);

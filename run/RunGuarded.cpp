@@ -13,10 +13,10 @@ void RunFromStart() {
     RunMain();
 }
 
-RunOutcome StoppedAt(RunOutcome::Kind kind) { return {kind, LastRunLine(), {}}; }
+RunOutcome StoppedAt(RunOutcome::Kind kind) { return {kind, LastRunLine(), {}, {}}; }
 
 RunOutcome FailedWith(const std::exception& error) {
-    return {RunOutcome::Kind::Failed, LastRunLine(), ErrorText(error.what())};
+    return {RunOutcome::Kind::Failed, LastRunLine(), ErrorText(error.what()), std::current_exception()};
 }
 
 RunOutcome RunProgram() {

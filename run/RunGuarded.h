@@ -12,7 +12,7 @@ void RunFromStart();
 
 // The outcome of a run that stopped at `kind` or failed with `error`, at the line that ran last.
 RunOutcome StoppedAt(RunOutcome::Kind kind);
-RunOutcome FailedWith(const std::exception& error);
+RunOutcome FailedWith(const std::exception& error);  // inside the handler that caught it
 
 // Runs `lines` (RunFromStart, a section, a resumption: whatever the front end's event runs) and
 // tells how they ended. A template, so that the page's pauses can unwind through it by name.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 struct RunOutcome {
@@ -16,8 +17,9 @@ struct RunOutcome {
         TimeLimit,       // the clock reached the length of the run
     };
     Kind kind = Kind::Ended;
-    int32_t line = 0;  // the line where it stopped, from 0 (any kind but Ended and Halted)
-    std::string text;  // the error's text as it is reported (Failed)
+    int32_t line = 0;          // the line where it stopped, from 0 (any kind but Ended and Halted)
+    std::string text;          // the error's text as it is reported (Failed)
+    std::exception_ptr error;  // the error itself (Failed), for a front end that tells more of it
 };
 
 // Thrown by a front end's line hook or host, between two lines, to stop the running script.

@@ -1,5 +1,5 @@
-// What the module state holds when the window has just been created, for the front ends that start
-// a run without a window: the headless run and the page.
+// What the module state holds when the window has just been created: the start of every front end
+// (the window, the headless run, the page) and of the fuzzer's runs.
 #pragma once
 
 void WindowStartValues();

@@ -12,6 +12,7 @@
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
+#include "app/RunControl.h"
 #include "app/StatusLine.h"
 
 namespace {
@@ -84,14 +85,16 @@ TEST(ErrorBox, ProgramTitleRule) {
     for (const auto& [path, title] : cases) EXPECT_EQ(ProgramTitle(path), title) << path.toStdString();
 }
 
-TEST(ErrorBox, GuardedStopsEveryException) {
+class GuardedHandler : public FormTest {};
+
+TEST_F(GuardedHandler, StopsEveryException) {
     RealBoxCloser catcher;
     bool ran = false;
-    EXPECT_NO_THROW(Guarded([&] {
+    EXPECT_NO_THROW(form->Runs().Guarded([&] {
         ran = true;
         throw ScriptError("Broken here");
     }));
-    EXPECT_NO_THROW(Guarded([] { throw 42; }));
+    EXPECT_NO_THROW(form->Runs().Guarded([] { throw 42; }));
     EXPECT_TRUE(ran);
     ASSERT_EQ(catcher.boxes.size(), 1u);
     EXPECT_EQ(catcher.boxes[0].text, "Broken here.");

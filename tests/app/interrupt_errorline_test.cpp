@@ -6,6 +6,7 @@
 #include "EventsTestSupport.h"
 #include "TestSupport.h"
 #include "app/ErrorBox.h"
+#include "app/RunControl.h"
 #include "app/ScriptFile.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ErrorLine, OtherErrorsAndGoodRunsLeaveTheCursorWhereItWas) {
     cursor.setPosition(3);
     form->Fonte->setTextCursor(cursor);
 
-    Guarded([] { throw ScriptError("Cannot create file x.fnt"); });
+    form->Runs().Guarded([] { throw ScriptError("Cannot create file x.fnt"); });
     form->Rodar->click();
     ASSERT_EQ(Registers[1], 2);
     form->Rodar->click();

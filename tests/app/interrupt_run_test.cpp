@@ -10,7 +10,8 @@
 #include "QuietErrorBox.h"
 #include "TestSupport.h"
 #include "app/EventGate.h"
-#include "app/Interrupt.h"
+#include "app/KeyCodes.h"
+#include "app/RunControl.h"
 
 namespace {
 TEST(InterruptKeys, CtrlCAndCtrlBreakOnly) {
@@ -133,7 +134,7 @@ TEST_F(InterruptRun, InterruptsReachSectionsAndResumedPrograms) {
         EXPECT_LE(CursorLine(), c.lastLine);
         EXPECT_TRUE(catcher.texts.isEmpty());
         // The keys released after the interrupt are replayed before the next case's key.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return form->Interrupts().Gate().HeldCount() == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->Runs().Gate().HeldCount() == 0; }));
     }
 }
 

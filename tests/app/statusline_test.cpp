@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "EventsTestSupport.h"
+#include "app/RunControl.h"
 #include "app/StatusLine.h"
 #include "graphics/PictureFolders.h"
 
@@ -59,7 +60,7 @@ TEST_F(StatusLineTest, ShowsTheErrorWithItsLineUntilTheTextChanges) {
 }
 
 TEST_F(StatusLineTest, ShowsAnErrorThatBelongsToNoLineWithoutOne) {
-    ReportError(ScriptError("Cannot open file missing.fnt"));
+    form->Runs().Report(ScriptError("Cannot open file missing.fnt"));
     EXPECT_EQ(StatusText(*form), "Cannot open file missing.fnt.");
 }
 

@@ -5,7 +5,7 @@
 
 #include "EventsTestSupport.h"
 #include "app/HoverTips.h"
-#include "app/Interrupt.h"
+#include "app/RunControl.h"
 #include "interpreter/HoverText.h"
 
 namespace {
@@ -131,7 +131,6 @@ TEST_F(HoverTipsTest, ShowsTheWordsTextAndAColourSwatch) {
 TEST_F(HoverTipsTest, ShowsNothingWhileAScriptRuns) {
     form->Fonte->setPlainText("let #10 1\n");
     ASSERT_FALSE(Tip(0, 5).isEmpty());
-    ScriptRun run;
-    EXPECT_EQ(Tip(0, 5), "");
+    form->Runs().Run([&] { EXPECT_EQ(Tip(0, 5), ""); });
 }
 }  // namespace
