@@ -23,6 +23,7 @@
 #include "app/Interrupt.h"
 #include "app/KeyCodes.h"
 #include "app/OpenedFile.h"
+#include "app/PictureLinks.h"
 #include "app/ScreenZoom.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptHighlighter.h"
@@ -102,6 +103,8 @@ TForm1::TForm1(const std::string& scriptFile) {
     Hover = new HoverTips(*Fonte, *editorScript_);
     Marks = new FindingMarks(*Fonte, *editorScript_,
                              [this](int line, const QString& finding) { Status->ShowFinding(line, finding); });
+    // A saved picture may be one that the check missed: it looks again at once.
+    Pictures = new PictureLinks(*Fonte, *this, [this] { Marks->CheckNow(); });
     ConnectHandlers();
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
