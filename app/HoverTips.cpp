@@ -25,15 +25,23 @@ HoverTips::HoverTips(QPlainTextEdit& editor, EditorScript& script, std::function
     editor_.viewport()->installEventFilter(this);
 }
 
+bool TextUnder(const QPlainTextEdit& editor, const QPoint& viewportPoint, QString& line, int& column) {
+    const QTextCursor cursor = editor.cursorForPosition(viewportPoint);
+    const QRect at = editor.cursorRect(cursor);
+    if (viewportPoint.y() < at.top() || viewportPoint.y() > at.bottom()) return false;  // below the text
+    // The nearest position between characters: the character under the mouse may be the one before.
+    column = cursor.positionInBlock();
+    if (column > 0 && at.left() > viewportPoint.x()) --column;
+    line = cursor.block().text();
+    return true;
+}
+
 QString HoverTips::TipAt(const QPoint& viewportPoint) {
     if (scriptRunning_()) return {};
-    const QTextCursor cursor = editor_.cursorForPosition(viewportPoint);
-    const QRect at = editor_.cursorRect(cursor);
-    if (viewportPoint.y() < at.top() || viewportPoint.y() > at.bottom()) return {};  // below the text
-    // The nearest position between characters: the character under the mouse may be the one before.
-    int column = cursor.positionInBlock();
-    if (column > 0 && at.left() > viewportPoint.x()) --column;
-    const HoverInfo info = HoverAt(InterpreterText(cursor.block().text()), column, script_.Lines());
+    QString line;
+    int column;
+    if (!TextUnder(editor_, viewportPoint, line, column)) return {};
+    const HoverInfo info = HoverAt(InterpreterText(line), column, script_.Lines());
     if (info.Text.empty()) return {};
     // Rich text, so that escaped characters show as themselves; non-breaking spaces keep the
     // tooltip, which would wrap rich text, on one line.

@@ -8,6 +8,11 @@
 
 class EditorScript;
 class QPlainTextEdit;
+class QPoint;
+
+// The script line under a point of the editor's viewport and the column of the character under it;
+// false below the text. The hover texts and the picture links both read words this way.
+bool TextUnder(const QPlainTextEdit& editor, const QPoint& viewportPoint, QString& line, int& column);
 
 class HoverTips : public QObject {
 public:

@@ -22,6 +22,7 @@
 #include "app/Icon.h"
 #include "app/KeyCodes.h"
 #include "app/OpenedFile.h"
+#include "app/PictureLinks.h"
 #include "app/RunControl.h"
 #include "app/ScreenZoom.h"
 #include "app/ScriptFile.h"
@@ -105,6 +106,8 @@ TForm1::TForm1(const std::string& scriptFile) {
     Marks = new FindingMarks(
         *Fonte, *editorScript_, [this](int line, const QString& finding) { Status->ShowFinding(line, finding); },
         scriptRunning);
+    // A saved picture may be one that the check missed: it looks again at once.
+    Pictures = new PictureLinks(*Fonte, *this, [this] { Marks->CheckNow(); });
     ConnectHandlers();
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);

@@ -18,6 +18,7 @@ class OpenedFile;
 class Shortcuts;
 class HoverTips;
 class RunControl;
+class PictureLinks;
 class StatusLine;
 class ScreenZoom;
 
@@ -41,6 +42,8 @@ public:
     HoverTips* Hover;     // the editor's tooltips
     FindingMarks* Marks;  // the script check's underlines and the cursor line's finding
     Shortcuts* Keys;      // Ctrl+S, Ctrl+O, F5, Ctrl+N, F1
+
+    PictureLinks* Pictures;  // Ctrl+click on a picture's name opens the picture editor
 
     // Event handlers. Each runs inside Runs().Guarded(): an error that leaves it reaches the error box.
     void RodarClick();

@@ -1,0 +1,91 @@
+// Painting converts only the exposed part of the picture, so that a stroke on a large picture
+// repaints quickly; the key colour becomes transparent over the checkerboard drawn beneath.
+#include "app/PictureCanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+PictureCanvas::PictureCanvas(Bitmap& picture, PictureHistory& history, QWidget* parent)
+    : QWidget(parent), picture_(picture), history_(history) {
+    setMouseTracking(true);
+    SetZoom(1);
+}
+
+void PictureCanvas::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, 32);
+    setFixedSize(picture_.Width * zoom_, picture_.Height * zoom_);
+    update();
+}
+
+QPoint PictureCanvas::PixelUnder(const QPoint& at) const {
+    auto cell = [this](int v) { return v >= 0 ? v / zoom_ : (v - zoom_ + 1) / zoom_; };
+    return {cell(at.x()), cell(at.y())};
+}
+
+void PictureCanvas::PaintCheckerboard(QPainter& painter, const QRect& area) const {
+    const int side = std::max(4, zoom_ / 2);
+    for (int y = area.top() / side * side; y <= area.bottom(); y += side)
+        for (int x = area.left() / side * side; x <= area.right(); x += side)
+            painter.fillRect(x, y, side, side, QColor::fromRgb(((x / side + y / side) & 1) ? CheckDark : CheckLight));
+}
+
+void PictureCanvas::paintEvent(QPaintEvent* e) {
+    if (picture_.Empty()) return;
+    QPainter painter(this);
+    const QRect area = e->rect() & rect();
+    PaintCheckerboard(painter, area);
+    // The picture pixels the exposed area touches, key-colour pixels made transparent.
+    const QPoint first = PixelUnder(area.topLeft()), last = PixelUnder(area.bottomRight());
+    const int x0 = std::max(0, first.x()), y0 = std::max(0, first.y());
+    const int x1 = std::min(picture_.Width - 1, last.x()), y1 = std::min(picture_.Height - 1, last.y());
+    if (x1 < x0 || y1 < y0) return;
+    QImage part(x1 - x0 + 1, y1 - y0 + 1, QImage::Format_ARGB32);
+    const uint32_t key = KeyPixel ? KeyPixel() : 0;
+    for (int y = y0; y <= y1; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(part.scanLine(y - y0));
+        const uint32_t* in = picture_.Row(y) + x0;
+        for (int x = 0; x < part.width(); ++x) out[x] = in[x] == key ? 0u : (in[x] | 0xFF000000u);
+    }
+    painter.drawImage(QRect(x0 * zoom_, y0 * zoom_, part.width() * zoom_, part.height() * zoom_), part);
+    if (zoom_ < 4) return;
+    painter.setPen(QColor(128, 128, 128, 96));
+    for (int x = x0; x <= x1 + 1; ++x) painter.drawLine(x * zoom_, y0 * zoom_, x * zoom_, (y1 + 1) * zoom_);
+    for (int y = y0; y <= y1 + 1; ++y) painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_, y * zoom_);
+}
+
+void PictureCanvas::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || stroke_) return;
+    const QPoint at = PixelUnder(e->position().toPoint());
+    if (Tool == PictureTool::Picker) {
+        uint32_t picked;
+        if (PixelAt(picture_, at.x(), at.y(), picked) && OnPicked) OnPicked(picked);
+        return;
+    }
+    const uint32_t paint = Tool == PictureTool::Eraser && KeyPixel ? KeyPixel() : Pixel;
+    stroke_.emplace(picture_, Tool, paint, Filled, at.x(), at.y());
+    update();
+}
+
+void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint at = PixelUnder(e->position().toPoint());
+    if (OnPointer) {
+        const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture_.Width && at.y() < picture_.Height;
+        OnPointer(inside ? std::optional<QPoint>(at) : std::nullopt);
+    }
+    if (!stroke_) return;
+    stroke_->MoveTo(at.x(), at.y());
+    update();
+}
+
+void PictureCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !stroke_) return;
+    if (stroke_->Changed()) history_.Changing(stroke_->Before());
+    const bool changed = stroke_->Changed();
+    stroke_.reset();
+    if (changed && OnChanged) OnChanged();
+}
+
+void PictureCanvas::leaveEvent(QEvent*) {
+    if (OnPointer) OnPointer(std::nullopt);
+}

@@ -1,0 +1,218 @@
+// The window puts the pieces together; the pixel work is in graphics/ (PictureStroke, the tools,
+// the history, the palette) and the file is written by media/BmpFile.h.
+#include "app/PictureEditor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ScriptError.h"
+#include "Unit5.h"
+#include "app/PictureCanvas.h"
+#include "graphics/PicturePalette.h"
+#include "interpreter/HoverText.h"
+#include "media/BmpFile.h"
+
+namespace {
+uint32_t KeyPixel() { return PixelFromColour(Registers[9]); }
+
+QColor ColourOf(uint32_t pixel) { return QColor::fromRgb(pixel | 0xFF000000u); }
+
+void Paint(QToolButton* button, uint32_t pixel) {
+    button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(ColourOf(pixel).name()));
+}
+}  // namespace
+
+PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits)
+    : QWidget(owner, Qt::Window), path_(std::move(path)), picture_(std::move(picture)), wantedBits_(wantedBits) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    canvas_ = new PictureCanvas(picture_, history_, nullptr);
+    canvas_->KeyPixel = KeyPixel;
+    canvas_->OnPicked = [this](uint32_t p) { SetColour(p); };
+    canvas_->OnPointer = [this](std::optional<QPoint> at) { ShowPointer(at); };
+    canvas_->OnChanged = [this] { Changed(); };
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(canvas_);
+    scroll_->setAlignment(Qt::AlignCenter);
+    status_ = new QLabel;
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(scroll_, 1);
+    middle->addWidget(BuildPalette());
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(BuildTools());
+    column->addLayout(middle, 1);
+    column->addWidget(status_);
+    SetColour(BlackPixel);
+    ShowCaption();
+    resize(720, 520);
+}
+
+QWidget* PictureEditor::BuildTools() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(bar);
+    const std::pair<const char*, PictureTool> tools[] = {
+        {"pencil", PictureTool::Pencil},   {"line", PictureTool::Line}, {"rectangle", PictureTool::Rectangle},
+        {"ellipse", PictureTool::Ellipse}, {"fill", PictureTool::Fill}, {"picker", PictureTool::Picker},
+        {"eraser", PictureTool::Eraser}};
+    for (const auto& [name, tool] : tools) {
+        auto* b = new QToolButton;
+        b->setText(QString::fromLatin1(name));
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCheckable(true);
+        b->setChecked(tool == PictureTool::Pencil);
+        group->addButton(b);
+        connect(b, &QToolButton::clicked, this, [this, t = tool] { canvas_->Tool = t; });
+        row->addWidget(b);
+    }
+    auto* filled = new QCheckBox(QStringLiteral("filled"));
+    connect(filled, &QCheckBox::toggled, this, [this](bool on) { canvas_->Filled = on; });
+    row->addWidget(filled);
+    zoom_ = new QComboBox;
+    zoom_->addItem(QStringLiteral("fit"), 0);
+    for (int z : {1, 2, 4, 8, 16, 32}) zoom_->addItem(QStringLiteral("%1x").arg(z), z);
+    connect(zoom_, &QComboBox::activated, this, [this](int i) { SetZoom(zoom_->itemData(i).toInt()); });
+    row->addWidget(zoom_);
+    auto* save = new QToolButton;
+    save->setText(QStringLiteral("save"));
+    connect(save, &QToolButton::clicked, this, [this] { Save(); });
+    row->addWidget(save);
+    row->addStretch();
+    return bar;
+}
+
+QWidget* PictureEditor::BuildPalette() {
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    current_ = new QToolButton;
+    current_->setFixedSize(48, 32);
+    current_->setToolTip(QStringLiteral("the colour the tools paint"));
+    column->addWidget(current_);
+    auto* more = new QToolButton;
+    more->setText(QStringLiteral("more colours..."));
+    connect(more, &QToolButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(ColourOf(canvas_->Pixel), this);
+        if (c.isValid()) SetColour(c.rgb());
+    });
+    column->addWidget(more);
+    auto* grid = new QWidget;
+    swatches_ = new QGridLayout(grid);
+    swatches_->setSpacing(1);
+    column->addWidget(grid);
+    column->addStretch();
+    FillPalette();
+    return panel;
+}
+
+void PictureEditor::FillPalette() {
+    while (QLayoutItem* item = swatches_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::vector<uint32_t> colours = PaletteFor(picture_);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        auto* b = new QToolButton;
+        b->setFixedSize(16, 16);
+        Paint(b, colours[i]);
+        b->setToolTip(QString::fromStdString(DescribeColour(ColourFromPixel(colours[i]))));
+        connect(b, &QToolButton::clicked, this, [this, p = colours[i]] { SetColour(p); });
+        swatches_->addWidget(b, static_cast<int>(i / 4), static_cast<int>(i % 4));
+    }
+}
+
+void PictureEditor::SetColour(uint32_t pixel) {
+    canvas_->Pixel = pixel | 0xFF000000u;
+    Paint(current_, canvas_->Pixel);
+}
+
+void PictureEditor::SetZoom(int zoom) {
+    fit_ = zoom == 0;
+    if (fit_) ApplyFit();
+    else canvas_->SetZoom(zoom);
+    if (zoom_) zoom_->setCurrentIndex(std::max(0, zoom_->findData(fit_ ? 0 : canvas_->Zoom())));
+}
+
+// The largest whole zoom at which the picture fits the view, 1 at least.
+void PictureEditor::ApplyFit() {
+    const QSize room = scroll_->maximumViewportSize();
+    const int w = std::max(1, picture_.Width), h = std::max(1, picture_.Height);
+    canvas_->SetZoom(std::min(room.width() / w, room.height() / h));
+}
+
+void PictureEditor::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (fit_) ApplyFit();
+}
+
+void PictureEditor::ShowPointer(std::optional<QPoint> at) {
+    if (!at) return status_->clear();
+    const uint32_t p = picture_.At(at->x(), at->y());
+    const QString colour = p == KeyPixel() ? QStringLiteral("the key colour (drawn as transparent)")
+                                           : QString::fromStdString(DescribeColour(ColourFromPixel(p)));
+    status_->setText(QStringLiteral("%1, %2: %3").arg(at->x()).arg(at->y()).arg(colour));
+}
+
+void PictureEditor::Changed() {
+    dirty_ = true;
+    canvas_->update();
+    FillPalette();
+    ShowCaption();
+}
+
+bool PictureEditor::Undo() {
+    if (!history_.Undo(picture_)) return false;
+    Changed();
+    return true;
+}
+
+bool PictureEditor::Redo() {
+    if (!history_.Redo(picture_)) return false;
+    Changed();
+    return true;
+}
+
+bool PictureEditor::Save() {
+    const QString name = QFileInfo(QString::fromStdString(path_)).fileName();
+    try {
+        const int bits = SaveBmpFile(path_, picture_, wantedBits_);
+        QString said = QStringLiteral("saved %1 at %2 bits").arg(name).arg(bits);
+        if (bits != wantedBits_)
+            said += wantedBits_ <= 8 ? QStringLiteral(": %1 bits cannot hold its colours").arg(wantedBits_)
+                                     : QStringLiteral(": Kelvo writes no %1-bit files").arg(wantedBits_);
+        status_->setText(said);
+    } catch (const ScriptError& error) {
+        status_->setText(QString::fromStdString(error.what()));
+        return false;
+    }
+    dirty_ = false;
+    ShowCaption();
+    if (OnSaved) OnSaved();
+    return true;
+}
+
+QString PictureEditor::StatusText() const { return status_->text(); }
+
+void PictureEditor::ShowCaption() {
+    setWindowTitle(QStringLiteral("%1%2 - picture editor")
+                       .arg(dirty_ ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
+}
+
+void PictureEditor::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::ControlModifier) {
+        if (e->key() == Qt::Key_Z) return void(Undo());
+        if (e->key() == Qt::Key_Y) return void(Redo());
+        if (e->key() == Qt::Key_S) return void(Save());
+    }
+    QWidget::keyPressEvent(e);
+}

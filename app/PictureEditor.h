@@ -1,0 +1,61 @@
+// The picture editor: a window of its own, owned by the main window, for one BMP file: the zoomed
+// picture, the tools, the palette, undo and redo, the pointer's position and colour, and saving.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "graphics/Bitmap.h"
+#include "graphics/PictureHistory.h"
+
+class PictureCanvas;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+class PictureEditor : public QWidget {
+public:
+    // Edits `picture`, to be saved to `path` at `wantedBits` a pixel where that depth can hold it.
+    PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits);
+    const std::string& Path() const { return path_; }
+    const Bitmap& Picture() const { return picture_; }
+    PictureCanvas* Canvas() const { return canvas_; }
+    // 0 fits the picture to the window; 1 to 32 is a fixed zoom.
+    void SetZoom(int zoom);
+    void SetColour(uint32_t pixel);
+    bool Undo();
+    bool Redo();
+    // Writes the file; false, with the reason in the status line, when it cannot be written.
+    bool Save();
+    QString StatusText() const;
+    // After a save: the main window's check looks at the picture files again.
+    std::function<void()> OnSaved;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* BuildTools();
+    QWidget* BuildPalette();
+    void FillPalette();
+    void ApplyFit();
+    void ShowPointer(std::optional<QPoint> at);
+    void Changed();
+    void ShowCaption();
+    std::string path_;
+    Bitmap picture_;
+    PictureHistory history_;
+    int wantedBits_;
+    bool fit_ = true;
+    bool dirty_ = false;
+    PictureCanvas* canvas_;
+    QScrollArea* scroll_;
+    QComboBox* zoom_ = nullptr;
+    QGridLayout* swatches_ = nullptr;
+    QToolButton* current_ = nullptr;
+    QLabel* status_;
+};

@@ -1,0 +1,120 @@
+// The picture editor's window on the offscreen platform: the pointer reaches the right pixels at a
+// zoom, the fill, undo and redo, the key colour shown as a checkerboard, and saving what Kelvo's own
+// reader reads back.
+#include <QTest>
+#include <QToolButton>
+
+#include "PixelSupport.h"
+#include "TestSupport.h"
+#include "WorkingFolder.h"
+#include "app/PictureCanvas.h"
+#include "app/PictureEditor.h"
+#include "graphics/BmpReader.h"
+#include "media/BmpFile.h"
+
+namespace {
+
+Bitmap White(int w, int h) {
+    Bitmap b;
+    b.SetSize(w, h);
+    b.Fill(WhitePixel);
+    return b;
+}
+
+class PictureEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override { LoadScript(""); }  // register 9 holds the key colour, magenta
+    void Open(Bitmap picture, int zoom, int bits = 24) {
+        editor = std::make_unique<PictureEditor>(nullptr, "picture.bmp", std::move(picture), bits);
+        editor->show();
+        editor->SetZoom(zoom);
+    }
+    void Tool(const char* name) { editor->findChild<QToolButton*>(name)->click(); }
+    // The middle of pixel (x, y) on the canvas.
+    QPoint At(int x, int y) const {
+        const int z = editor->Canvas()->Zoom();
+        return {x * z + z / 2, y * z + z / 2};
+    }
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(editor->Canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(editor->Canvas(), to);
+        QTest::mouseRelease(editor->Canvas(), Qt::LeftButton, {}, to);
+    }
+    WorkingFolder folder;
+    std::unique_ptr<PictureEditor> editor;
+};
+
+TEST_F(PictureEditorTest, APencilStrokeAt8xReachesThePixelsUnderThePointer) {
+    Open(White(16, 16), 8);
+    ASSERT_EQ(editor->Canvas()->Zoom(), 8);
+    editor->SetColour(RedPixel);
+    Drag(At(3, 2), At(6, 2));
+    for (int x = 3; x <= 6; ++x) EXPECT_EQ(editor->Picture().At(x, 2), RedPixel) << x;
+    EXPECT_EQ(CountOther(editor->Picture(), WhitePixel), 4);
+    // The pointer's position and colour.
+    QTest::mouseMove(editor->Canvas(), At(4, 2));
+    EXPECT_TRUE(editor->StatusText().startsWith("4, 2: red")) << editor->StatusText().toStdString();
+}
+
+TEST_F(PictureEditorTest, FillThenUndoAndRedoWithTheKeys) {
+    Bitmap wall = White(8, 4);
+    for (int y = 0; y < 4; ++y) wall.Row(y)[4] = BlackPixel;
+    Open(wall, 4);
+    Tool("fill");
+    editor->SetColour(BluePixel);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(1, 1));
+    Bitmap filled = wall;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) filled.Row(y)[x] = BluePixel;
+    EXPECT_EQ(editor->Picture().Pixels, filled.Pixels);
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, wall.Pixels);
+    QTest::keyClick(editor.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, filled.Pixels);
+}
+
+TEST_F(PictureEditorTest, TheEraserPaintsTheKeyColourWhichShowsAsACheckerboard) {
+    Open(White(2, 1), 16);
+    editor->SetColour(RedPixel);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(1, 0));
+    Tool("eraser");
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(0, 0));
+    ASSERT_EQ(editor->Picture().At(0, 0), MagentaPixel);
+    ASSERT_EQ(editor->Picture().At(1, 0), RedPixel);
+    const QImage shown = editor->Canvas()->grab().toImage();
+    QSet<QRgb> key, red;
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) {
+            key << shown.pixel(x, y);
+            red << shown.pixel(16 + x, y);
+        }
+    EXPECT_EQ(key, (QSet<QRgb>{PictureCanvas::CheckLight, PictureCanvas::CheckDark}));
+    EXPECT_EQ(red, QSet<QRgb>{RedPixel});
+}
+
+TEST_F(PictureEditorTest, SavingKeepsTheFilesDepthWhereItCanAndReadsBackPixelForPixel) {
+    Bitmap few = White(5, 3);
+    few.Row(1)[2] = RedPixel;
+    Bitmap many = White(20, 20);
+    for (int i = 0; i < 400; ++i) many.Pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503);
+    const struct {
+        Bitmap picture;
+        int fileBits;
+        const char* said;
+    } cases[] = {
+        {few, 8, "saved picture.bmp at 8 bits"},
+        {few, 24, "saved picture.bmp at 24 bits"},
+        {many, 8, "saved picture.bmp at 24 bits: 8 bits cannot hold its colours"},
+    };
+    for (const auto& c : cases) {
+        Open(c.picture, 4, c.fileBits);
+        QTest::keyClick(editor.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(editor->StatusText().toStdString(), c.said);
+        Bitmap read;
+        LoadBmpFile("picture.bmp", read);
+        EXPECT_EQ(read.Width, c.picture.Width);
+        EXPECT_EQ(read.Pixels, c.picture.Pixels) << c.said;
+    }
+}
+
+}  // namespace
