@@ -7,10 +7,16 @@
 #include "run/LastRunLine.h"
 
 void RunFromStart() {
+    BufferMode = false;  // the run button shows the screen: drawing goes to it until "buffer" says otherwise
     ScanHandlerLabels();
     NextLine = 0;
     Running = true;
     RunMain();
+}
+
+void ScriptStopped() {
+    Timer1State.Enabled = false;
+    Running = true;
 }
 
 RunOutcome StoppedAt(RunOutcome::Kind kind) { return {kind, LastRunLine(), {}, {}}; }
