@@ -17,6 +17,7 @@ TEST(PictureToEdit, TheFileARunFindsWithItsDepthOrANewPictureOfTheKeyColour) {
     eight.width = 2;
     eight.height = 1;
     eight.bits = 8;
+    eight.coloursUsed = 2;
     eight.palette = {0x000000, 0xFF0000};
     eight.pixels = {1, 0};
     folder.Write("kit/dot.bmp", WriteBmp(eight));
