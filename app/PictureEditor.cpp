@@ -19,6 +19,7 @@
 #include "Unit5.h"
 #include "app/PictureCanvas.h"
 #include "graphics/PicturePalette.h"
+#include "graphics/PictureToEdit.h"
 #include "interpreter/HoverText.h"
 #include "media/BmpFile.h"
 
@@ -157,10 +158,7 @@ void PictureEditor::resizeEvent(QResizeEvent* e) {
 
 void PictureEditor::ShowPointer(std::optional<QPoint> at) {
     if (!at) return status_->clear();
-    const uint32_t p = picture_.At(at->x(), at->y());
-    const QString colour = p == KeyPixel() ? QStringLiteral("the key colour (drawn as transparent)")
-                                           : QString::fromStdString(DescribeColour(ColourFromPixel(p)));
-    status_->setText(QStringLiteral("%1, %2: %3").arg(at->x()).arg(at->y()).arg(colour));
+    status_->setText(QString::fromStdString(PointerText(picture_, at->x(), at->y(), KeyPixel())));
 }
 
 void PictureEditor::Changed() {
@@ -183,14 +181,10 @@ bool PictureEditor::Redo() {
 }
 
 bool PictureEditor::Save() {
-    const QString name = QFileInfo(QString::fromStdString(path_)).fileName();
+    const std::string name = QFileInfo(QString::fromStdString(path_)).fileName().toStdString();
     try {
         const int bits = SaveBmpFile(path_, picture_, wantedBits_);
-        QString said = QStringLiteral("saved %1 at %2 bits").arg(name).arg(bits);
-        if (bits != wantedBits_)
-            said += wantedBits_ <= 8 ? QStringLiteral(": %1 bits cannot hold its colours").arg(wantedBits_)
-                                     : QStringLiteral(": Kelvo writes no %1-bit files").arg(wantedBits_);
-        status_->setText(said);
+        status_->setText(QString::fromStdString(SavedText(name, wantedBits_, bits)));
     } catch (const ScriptError& error) {
         status_->setText(QString::fromStdString(error.what()));
         return false;

@@ -1,5 +1,4 @@
-// A new picture is saved where the run looks first, the working folder, at 24 bits; an existing
-// one keeps its file's depth where it can.
+// Asks the size of a new picture in a dialog; which file is opened, and how, is PictureToEdit's.
 #include "app/PictureOpening.h"
 
 #include <QDialog>
@@ -8,14 +7,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
-#include <fstream>
 
 #include "ScriptError.h"
-#include "Unit5.h"
 #include "app/PictureEditor.h"
-#include "graphics/BmpHeader.h"
-#include "graphics/BmpReader.h"
-#include "graphics/PictureFolders.h"
+#include "graphics/PictureToEdit.h"
 
 namespace {
 std::optional<QSize> AskSize(const QString& file) {
@@ -39,44 +34,24 @@ std::optional<QSize> AskSize(const QString& file) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return QSize(width->value(), height->value());
 }
-
-// The depth of the BMP file at `path`, from its headers; 24 when they cannot be read.
-int FileDepth(const std::string& path) {
-    std::string head(14 + 124, '\0');
-    std::ifstream in(path, std::ios::binary);
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    try {
-        return ReadBmpHeader(head).bits;
-    } catch (const ScriptError&) {
-        return 24;
-    }
-}
 }  // namespace
 
 std::function<std::optional<QSize>(const QString& file)> AskNewPictureSize = AskSize;
 
 PictureEditor* OpenPicture(QWidget* owner, const std::string& file) {
-    Bitmap picture;
-    std::string path = file;
-    int bits = 24;
+    std::optional<PictureToEdit> picture;
     try {
-        if (const std::optional<std::string> found = FindPicture(file)) {
-            LoadBmpFile(*found, picture);
-            path = *found;
-            bits = FileDepth(path);
-        } else {
+        picture = OpenPictureToEdit(file);
+        if (!picture) {
             const std::optional<QSize> size = AskNewPictureSize(QString::fromStdString(file));
             if (!size) return nullptr;
-            CheckBitmapSize(size->width(), size->height());
-            picture.SetSize(size->width(), size->height());
-            picture.Fill(PixelFromColour(Registers[9]));
+            picture = NewPictureToEdit(file, size->width(), size->height());
         }
     } catch (const ScriptError& error) {
         QMessageBox::warning(owner, QStringLiteral("picture editor"), QString::fromStdString(error.what()));
         return nullptr;
     }
-    auto* editor = new PictureEditor(owner, path, std::move(picture), bits);
+    auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits);
     editor->show();
     return editor;
 }

@@ -1,5 +1,7 @@
 // The core compiled to WebAssembly, as the page calls it: each call that runs script lines resolves
 // to how it ended once its lines are done (pauses and turns given to the page included).
+import { pictureCalls } from './picture-core.js';
+
 export const Outcome = { Ended: 0, Failed: 1, Interrupted: 2, FrameLimit: 3 };
 
 export const WorkFolder = '/work';
@@ -82,6 +84,8 @@ export async function loadCore(page) {
     // The error box's text that refuses a script file as too large to open, or to write.
     tooLargeText: (name, writing) =>
       m.UTF8ToString(given(utf8(`${name}\0`), p => m._KelvoTooLargeText(p, writing ? 1 : 0))),
+    // The picture editor's calls.
+    picture: pictureCalls(m, given, handed),
     fs: m.FS,
   };
 }

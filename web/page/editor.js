@@ -55,6 +55,15 @@ export class Editor {
     [this.replaced, this.undone] = undo ? [null, step] : [step, null];
   }
 
+  // The line that holds the cursor, and the cursor's place in it.
+  cursorLine() {
+    const text = this.area.value, at = this.area.selectionStart;
+    let start = at, end = at;
+    while (start > 0 && !LineBreak.test(text[start - 1])) --start;
+    while (end < text.length && !LineBreak.test(text[end])) ++end;
+    return { text: text.slice(start, end), column: at - start };
+  }
+
   hasFocus() { return document.activeElement === this.area && !this.area.hidden; }
 
   // While the script runs the screen shows; the window itself holds the keyboard.

@@ -3,6 +3,18 @@
 // into the page open from a list. Scripts and pictures larger than the desktop reads are refused.
 import { WorkFolder } from './core.js';
 
+// The browser's download of a file `name` that holds `bytes`.
+export function download(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
 export class Files {
   // `page` is { replace(text), refuse(text), say(text), named(name) }: a new script for the editor,
   // a file refused in the error box, a word in the page's bar, the name of the file last loaded or
@@ -19,14 +31,7 @@ export class Files {
   save() {
     const bytes = this.core.fileBytes(this.editor.text());
     if (bytes.length > this.core.scriptLimit) return this.page.refuse(this.core.tooLargeText(this.name, true));
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = this.name;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    download(this.name, bytes);
     this.page.named(this.name);
   }
 

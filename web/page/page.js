@@ -1,10 +1,10 @@
 // The workbench on the page: the run button and its two branches, the screen's mouse and the
 // window's keys, the shortcuts, the timer, the error box, the status line, the autosave and
-// "share", wired to the core.
+// "share" and the picture editor, wired to the core.
 import { loadCore, Outcome, SectionBits } from './core.js';
 import { Screen } from './screen.js';
 import { EventGate } from './gate.js';
-import { Files } from './files.js';
+import { Files, download } from './files.js';
 import { virtualKey, isInterruptKey, shortcutOf } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
@@ -13,6 +13,7 @@ import { BrowserStore } from './storage.js';
 import { StatusLine } from './status.js';
 import { Findings } from './findings.js';
 import { Guide } from './guide.js';
+import { PictureEditor } from './picture-editor.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -48,6 +49,13 @@ caption('scripting workbench');
 const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
 const findings = new Findings(core, editor.area, (line, text) => status.finding(line, text), () => busy);
 const guide = new Guide($('Guide'), core);
+const pictures = new PictureEditor($('PictureEditor'), core.picture, {
+  keep: (name, bytes) => files.putPictures([[name, bytes]]),
+  download,
+  saved: () => findings.later(),
+  closed: () => editor.area.focus(),
+  say,
+});
 const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';
 
 function autosave() {
@@ -237,7 +245,7 @@ document.addEventListener('keydown', e => {
     e.preventDefault();
     return interrupt();
   }
-  if (guide.shown) return;
+  if (guide.shown || pictures.shown) return;
   const toScript = keysReachScript(e.target);
   // A shortcut never takes a key that the script's key section would get.
   const shortcut = shortcutOf(e);
@@ -264,6 +272,16 @@ addEventListener('drop', e => {
   document.body.classList.remove('dropping');
   files.take([...e.dataTransfer.files]).then(() => findings.later());
 });
+
+// The picture named where the cursor is: "edit picture", or Ctrl+click on the name.
+function editPicture() {
+  if (busy) return;
+  const { text, column } = editor.cursorLine();
+  if (!pictures.openAt(text, column)) say('The cursor is on no picture\'s name (as "ball" in shape 1 "ball"): there is no picture to edit.');
+}
+$('Bpicture').addEventListener('mousedown', e => e.preventDefault());
+$('Bpicture').addEventListener('click', editPicture);
+editor.area.addEventListener('click', e => { if (e.ctrlKey) editPicture(); });
 
 const examples = $('Examples');
 const before = new Option(BeforeOption, ':before');
@@ -322,7 +340,7 @@ if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen, files, guide,
+  core, editor, screen, files, guide, pictures,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { testBench, openPage, idle, runScript } from './support.js';
+import { testBench, openPage, idle, runScript, downloadsTo } from './support.js';
 
 const bench = testBench('shortcuts');
 const editorText = page => page.$eval('#Fonte', e => e.value);
@@ -17,15 +17,6 @@ async function chord(page, key) {
   await page.keyboard.down('Control');
   await page.keyboard.press(key);
   await page.keyboard.up('Control');
-}
-
-// Downloads go to `dir`; the file `name` once it is whole there.
-async function downloadsTo(page, dir) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-  return name => new Promise(resolve => cdp.on('Browser.downloadProgress', e => {
-    if (e.state === 'completed') resolve(fs.readFileSync(path.join(dir, name)));
-  }));
 }
 
 const KeySection = 'let #24 0\nkpress on\nend\n@keypr\nlet #24 #2\nend\n';

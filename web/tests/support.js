@@ -68,6 +68,15 @@ export async function runScript(page, script) {
   await idle(page);
 }
 
+// Downloads go to `dir`; the file `name` once it is whole there.
+export async function downloadsTo(page, dir) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+  return name => new Promise(resolve => cdp.on('Browser.downloadProgress', e => {
+    if (e.state === 'completed') resolve(fs.readFileSync(path.join(dir, name)));
+  }));
+}
+
 // A PNG's size and pixels (RGBA bytes), through ImageMagick.
 export function pngPicture(file) {
   const [width, height] = execFileSync('identify', ['-format', '%w %h', file]).toString().split(' ').map(Number);

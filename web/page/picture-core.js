@@ -1,0 +1,55 @@
+// The core's picture editor as the page calls it (web/glue/PictureApi.cpp): one picture at a time,
+// every pixel of it drawn, undone and written by the core.
+
+// The tools in the core's order.
+export const Tools = ['pencil', 'line', 'rectangle', 'ellipse', 'fill', 'picker', 'eraser'];
+
+// `m` is the module; `given(bytes, call)` and `handed(call)` move bytes through its heap.
+export function pictureCalls(m, given, handed) {
+  const utf8 = text => new TextEncoder().encode(text);
+  // A string for a call that reads it as C text.
+  const withText = (text, call) => given(utf8(`${text}\0`), p => call(p));
+  return {
+    // The picture file named at the cursor (`column`, in the line's characters), or ''.
+    at: (line, column) => {
+      const bytes = utf8(line);
+      const cursor = utf8(line.slice(0, column)).length;
+      return m.UTF8ToString(given(bytes, (p, n) => m._KelvoPictureAt(p, n, cursor)));
+    },
+    // 'opened', 'missing', or the error's text.
+    open: file => {
+      const r = withText(file, p => m._KelvoPictureOpen(p));
+      return r === 1 ? 'opened' : r === 0 ? 'missing' : m.UTF8ToString(m._KelvoPictureError());
+    },
+    // '' once made, else the error's text.
+    make: (file, w, h) => (withText(file, p => m._KelvoPictureNew(p, w, h)) === 1 ? '' : m.UTF8ToString(m._KelvoPictureError())),
+    path: () => m.UTF8ToString(m._KelvoPicturePath()),
+    width: () => m._KelvoPictureWidth(),
+    height: () => m._KelvoPictureHeight(),
+    // RGBA bytes for a canvas, the key colour transparent.
+    rgba: () => {
+      const n = m._KelvoPictureWidth() * m._KelvoPictureHeight() * 4;
+      const p = m._KelvoPictureRgba();
+      return new Uint8ClampedArray(m.HEAPU8.subarray(p, p + n));
+    },
+    // The picker's colour (0xRRGGBB), or -1.
+    down: (tool, rgb, filled, x, y) => m._KelvoPictureDown(Tools.indexOf(tool), rgb, filled ? 1 : 0, x, y),
+    move: (x, y) => m._KelvoPictureMove(x, y),
+    up: () => m._KelvoPictureUp() !== 0,
+    undo: () => m._KelvoPictureUndo() !== 0,
+    redo: () => m._KelvoPictureRedo() !== 0,
+    pointer: (x, y) => m.UTF8ToString(m._KelvoPicturePointer(x, y)),
+    palette: () => {
+      const count = m._malloc(4);
+      try {
+        const p = m._KelvoPicturePalette(count);
+        return Array.from(m.HEAP32.subarray(p >> 2, (p >> 2) + m.HEAP32[count >> 2]));
+      } finally {
+        m._free(count);
+      }
+    },
+    // The BMP file's bytes, as Kelvo's writer makes them.
+    encode: () => handed(size => m._KelvoPictureEncode(size)),
+    savedText: name => withText(name, p => m.UTF8ToString(m._KelvoPictureSavedText(p))),
+  };
+}

@@ -1,0 +1,264 @@
+// The page's picture editor: a panel over the workbench for one BMP file that the script names, with
+// the window's tools, palette, zoom, undo and redo. The panel only turns pointer positions into
+// pixels and shows what the core drew; every pixel is the core's work.
+import { Tools } from './picture-core.js';
+import { WorkFolder } from './core.js';
+
+const Zooms = [1, 2, 4, 8, 16, 32];
+const GridFrom = 4;
+// A canvas larger than this many pixels is not made: the browser may refuse it; such zooms are
+// not offered.
+const MaxCanvasPixels = 1 << 24;
+const CheckLight = '#ffffff', CheckDark = '#cccccc';
+const hex = rgb => `#${rgb.toString(16).padStart(6, '0')}`;
+const baseName = path => path.slice(path.lastIndexOf('/') + 1);
+// The picture's name in the working folder, as the page's storage keeps it.
+const inWorkFolder = path => (path.startsWith(`${WorkFolder}/`) ? path.slice(WorkFolder.length + 1) : path);
+
+export class PictureEditor {
+  // `pictures` are the core's calls (picture-core.js); `page` is { keep(name, bytes): the words on a
+  // picture the browser could not keep ('' when kept), download(name, bytes), saved(), say(text) }.
+  constructor(panel, pictures, page) {
+    this.panel = panel;
+    this.pictures = pictures;
+    this.page = page;
+    this.part = name => panel.querySelector(`[name=${name}]`);
+    this.canvas = panel.querySelector('canvas');
+    this.context = this.canvas.getContext('2d');
+    this.tool = 'pencil';
+    this.colour = 0;
+    this.zoom = 1;
+    this.fit = true;
+    this.dirty = false;
+    this.stroking = false;
+    this.wire();
+  }
+
+  get shown() { return !this.panel.hidden; }
+
+  // Opens the picture named at `column` of the script line `line`; false when none is named there.
+  openAt(line, column) {
+    const file = this.pictures.at(line, column);
+    if (!file) return false;
+    this.open(file);
+    return true;
+  }
+
+  // The file as a run finds it; a file that is not there offers a new picture.
+  open(file) {
+    const opened = this.pictures.open(file);
+    if (opened === 'missing') return this.offerNew(file);
+    if (opened !== 'opened') return this.page.say(opened);
+    this.begin();
+  }
+
+  offerNew(file) {
+    this.file = file;
+    for (const side of ['width', 'height']) this.part(side).value = '32';
+    this.part('ask').textContent = `${file} does not exist: make a new picture?`;
+    this.part('made').textContent = '';
+    this.panel.querySelector('.caption').textContent = 'new picture';
+    this.showPart('new');
+    this.part('width').focus();
+  }
+
+  // The core holds the largest size; the fields hold whole numbers from 1.
+  make() {
+    const sides = [this.part('width'), this.part('height')];
+    const wrong = sides.find(side => !side.checkValidity() || side.value === '');
+    if (wrong) return void (this.part('made').textContent = `${wrong.name}: ${wrong.validationMessage || 'a whole number from 1'}`);
+    const refused = this.pictures.make(this.file, ...sides.map(side => side.valueAsNumber));
+    if (refused) this.part('made').textContent = refused;
+    else this.begin();
+  }
+
+  begin() {
+    this.dirty = false;
+    this.showPart('editing');
+    this.setColour(0);
+    this.setZoom(0);
+    this.changed(false);
+    this.say('');
+    this.panel.focus();
+  }
+
+  showPart(name) {
+    this.panel.hidden = false;
+    this.panel.querySelector('.new').hidden = name !== 'new';
+    this.panel.querySelector('.editing').hidden = name !== 'editing';
+  }
+
+  close() {
+    this.panel.hidden = true;
+    this.page.closed?.();
+  }
+
+  wire() {
+    for (const tool of Tools) {
+      const b = document.createElement('button');
+      b.textContent = b.value = tool;
+      b.name = 'tool';
+      b.setAttribute('aria-pressed', String(tool === this.tool));
+      b.addEventListener('click', () => this.setTool(tool));
+      this.part('tools').append(b);
+    }
+    const zoom = this.part('zoom');
+    zoom.add(new Option('fit', '0'));
+    for (const z of Zooms) zoom.add(new Option(`${z}x`, String(z)));
+    zoom.addEventListener('change', () => this.setZoom(Number(zoom.value)));
+    const act = { undo: () => this.undo(), redo: () => this.redo(), save: () => this.save(), download: () => this.download(),
+      close: () => this.close(), make: () => this.make(), cancel: () => this.close() };
+    for (const [name, what] of Object.entries(act)) this.part(name).addEventListener('click', what);
+    this.part('colour').addEventListener('input', e => this.setColour(parseInt(e.target.value.slice(1), 16)));
+    this.panel.addEventListener('keydown', e => this.key(e));
+    this.canvas.addEventListener('pointerdown', e => this.down(e));
+    this.canvas.addEventListener('pointermove', e => this.moved(e));
+    this.canvas.addEventListener('pointerup', e => this.up(e));
+    this.canvas.addEventListener('pointerleave', () => this.say(''));
+    addEventListener('resize', () => { if (this.shown && this.fit) this.setZoom(0); });
+  }
+
+  setTool(tool) {
+    this.tool = tool;
+    for (const b of this.panel.querySelectorAll('[name=tool]')) b.setAttribute('aria-pressed', String(b.value === tool));
+  }
+
+  setColour(rgb) {
+    this.colour = rgb;
+    this.part('colour').value = hex(rgb);
+  }
+
+  // 0 fits the picture to the view; 1 to 32 is a fixed zoom, as large as a canvas may be.
+  setZoom(zoom) {
+    const w = this.pictures.width(), h = this.pictures.height();
+    const most = Zooms.filter(z => w * h * z * z <= MaxCanvasPixels).pop() || 1;
+    this.fit = zoom === 0;
+    const view = this.panel.querySelector('.view');
+    const room = Math.floor(Math.min(view.clientWidth / w, view.clientHeight / h));
+    this.zoom = Math.min(most, Math.max(1, this.fit ? room : zoom));
+    for (const option of this.part('zoom').options) option.disabled = Number(option.value) > most;
+    this.part('zoom').value = this.fit ? '0' : String(this.zoom);
+    this.paint();
+  }
+
+  // The checkerboard, the picture over it with the key colour left out, and the grid from 4x up.
+  paint() {
+    const w = this.pictures.width(), h = this.pictures.height(), z = this.zoom;
+    if (this.canvas.width !== w * z || this.canvas.height !== h * z) {
+      this.canvas.width = w * z;
+      this.canvas.height = h * z;
+    }
+    const c = this.context;
+    c.imageSmoothingEnabled = false;
+    c.fillStyle = this.checkerboard(Math.max(4, Math.floor(z / 2)));
+    c.fillRect(0, 0, w * z, h * z);
+    const picture = new OffscreenCanvas(w, h);
+    picture.getContext('2d').putImageData(new ImageData(this.pictures.rgba(), w, h), 0, 0);
+    c.drawImage(picture, 0, 0, w * z, h * z);
+    if (z < GridFrom) return;
+    c.strokeStyle = 'rgba(128, 128, 128, 0.375)';
+    c.beginPath();
+    for (let x = 0; x <= w; ++x) c.rect(x * z, 0, 0, h * z);
+    for (let y = 0; y <= h; ++y) c.rect(0, y * z, w * z, 0);
+    c.stroke();
+  }
+
+  checkerboard(side) {
+    const tile = new OffscreenCanvas(side * 2, side * 2), t = tile.getContext('2d');
+    t.fillStyle = CheckLight;
+    t.fillRect(0, 0, side * 2, side * 2);
+    t.fillStyle = CheckDark;
+    t.fillRect(side, 0, side, side);
+    t.fillRect(0, side, side, side);
+    return this.context.createPattern(tile, 'repeat');
+  }
+
+  // The picture pixel under the pointer, possibly outside the picture.
+  pixelAt(e) {
+    const r = this.canvas.getBoundingClientRect();
+    return { x: Math.floor((e.clientX - r.left) / this.zoom), y: Math.floor((e.clientY - r.top) / this.zoom) };
+  }
+
+  down(e) {
+    if (e.button !== 0 || this.stroking) return;
+    const { x, y } = this.pixelAt(e);
+    const picked = this.pictures.down(this.tool, this.colour, this.part('filled').checked, x, y);
+    if (this.tool === 'picker') return picked >= 0 && this.setColour(picked);
+    this.stroking = true;
+    this.canvas.setPointerCapture(e.pointerId);
+    this.paint();
+  }
+
+  moved(e) {
+    const { x, y } = this.pixelAt(e);
+    this.say(this.pictures.pointer(x, y));
+    if (!this.stroking) return;
+    this.pictures.move(x, y);
+    this.paint();
+  }
+
+  up(e) {
+    if (e.button !== 0 || !this.stroking) return;
+    this.stroking = false;
+    if (this.pictures.up()) this.changed(true);
+  }
+
+  undo() {
+    if (this.pictures.undo()) this.changed(true);
+  }
+
+  redo() {
+    if (this.pictures.redo()) this.changed(true);
+  }
+
+  // After a change: the picture, its colours in the palette, the caption.
+  changed(dirty) {
+    this.dirty = dirty;
+    this.paint();
+    const swatches = this.panel.querySelector('.swatches');
+    swatches.replaceChildren(...this.pictures.palette().map(rgb => {
+      const b = document.createElement('button');
+      b.style.background = b.title = hex(rgb);
+      b.addEventListener('click', () => this.setColour(rgb));
+      return b;
+    }));
+    this.caption();
+  }
+
+  caption() {
+    this.panel.querySelector('.caption').textContent = `${this.dirty ? '*' : ''}${this.pictures.path()} - picture editor`;
+  }
+
+  // Into the working folder, where the page's scripts find their pictures, and the browser's storage.
+  async save() {
+    const name = inWorkFolder(this.pictures.path()), bytes = this.pictures.encode();
+    const lost = await this.page.keep(name, bytes);
+    this.say(`${this.pictures.savedText(baseName(name))}${lost}`);
+    this.dirty = false;
+    this.caption();
+    this.page.saved();
+  }
+
+  download() {
+    const name = baseName(this.pictures.path());
+    this.page.download(name, this.pictures.encode());
+    this.say(`downloaded ${name}`);
+  }
+
+  key(e) {
+    e.stopPropagation();
+    if (e.key === 'Escape') return this.close();
+    const asking = !this.panel.querySelector('.new').hidden;
+    if (asking && e.key === 'Enter') return this.make();
+    if (!(e.ctrlKey || e.metaKey) || e.altKey || asking) return;
+    const key = e.key.toLowerCase();
+    const act = key === 'z' && !e.shiftKey ? this.undo : key === 'y' || key === 'z' ? this.redo : key === 's' ? this.save : null;
+    if (!act) return;
+    e.preventDefault();
+    act.call(this);
+  }
+
+  say(text) {
+    this.panel.querySelector('.status').textContent = text;
+  }
+}

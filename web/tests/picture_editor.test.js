@@ -1,0 +1,198 @@
+// The page's picture editor in headless Chromium: a script names a missing picture, Ctrl+click on
+// the name offers a new one, a few pixels drawn and saved into the working folder show on the
+// screen when the script runs, and the downloaded BMP is read back by the desktop program's own
+// reader; each tool of the panel is the core's tool of its name; a picture keeps its depth.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { Root, testBench, openPage, idle, pngPicture, shownPicture, downloadsTo } from './support.js';
+
+const bench = testBench('picture-editor');
+const Kelvo = process.env.KELVO_BIN || path.join(Root, 'build/kelvo');
+const Script = 'cls 0xffffff\nfig "dot" 10 20 0\n';
+const Red = [255, 0, 0, 255], Blue = [0, 0, 255, 255], White = [255, 255, 255, 255], Magenta = [255, 0, 255, 255];
+
+// The middle of picture pixel (x, y) on the editor's canvas, in the page's coordinates.
+async function pixelPoint(page, x, y) {
+  const { left, top, zoom } = await page.$eval('#PictureEditor canvas', c => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, zoom: window.kelvo.pictures.zoom };
+  });
+  return { x: left + (x + 0.5) * zoom, y: top + (y + 0.5) * zoom };
+}
+
+// A press on the first pixel, moves through the others, a release on the last.
+async function stroke(page, ...pixels) {
+  const [first, ...rest] = pixels;
+  const a = await pixelPoint(page, ...first);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  for (const p of rest) {
+    const b = await pixelPoint(page, ...p);
+    await page.mouse.move(b.x, b.y, { steps: 4 });
+  }
+  await page.mouse.up();
+}
+
+async function chooseColour(page, hex) {
+  await page.$eval('#PictureEditor [name=colour]', (e, value) => {
+    e.value = value;
+    e.dispatchEvent(new Event('input'));
+  }, hex);
+}
+
+const screenPixel = (shown, x, y) => [...shown.rgba.subarray((y * shown.width + x) * 4, (y * shown.width + x) * 4 + 4)];
+
+test('a missing picture named in the script: made, drawn, saved, run, downloaded', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(text => window.kelvo.editor.replace(text), Script);
+  // Ctrl+click on the name on the second line.
+  const at = await page.$eval('#Fonte', area => {
+    const style = getComputedStyle(area), r = area.getBoundingClientRect();
+    const measure = document.createElement('canvas').getContext('2d');
+    measure.font = style.font;
+    const scale = r.width / area.offsetWidth;  // the window is scaled to fit the page
+    const left = parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+    const top = parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop);
+    const x = left + measure.measureText('fig "d').width + 2, y = top + parseFloat(style.lineHeight) * 1.5;
+    return { x: r.left + x * scale, y: r.top + y * scale };
+  });
+  await page.click('#Fonte');  // the keys go to the editor, not to the script
+  await page.keyboard.down('Control');
+  await page.mouse.click(at.x, at.y);
+  await page.keyboard.up('Control');
+  assert.equal(await page.$eval('#PictureEditor [name=ask]', e => e.textContent), 'dot.bmp does not exist: make a new picture?');
+  assert.equal(await page.$eval('#PictureEditor [name=width]', e => e.value), '32');
+  await page.$eval('#PictureEditor [name=width]', e => { e.value = '4'; });
+  await page.$eval('#PictureEditor [name=height]', e => { e.value = '3'; });
+  await page.click('#PictureEditor [name=make]');
+  assert.match(await page.$eval('#PictureEditor .caption', e => e.textContent), /^dot\.bmp - picture editor$/);
+  assert.ok(await page.evaluate(() => window.kelvo.pictures.zoom) >= 4, 'fit, with the grid');
+
+  // A red line across the top row, a blue pixel, then one undone and done again.
+  await chooseColour(page, '#ff0000');
+  await stroke(page, [0, 0], [3, 0]);
+  await chooseColour(page, '#0000ff');
+  await stroke(page, [1, 2]);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyZ');
+  await page.keyboard.press('KeyY');
+  await page.keyboard.up('Control');
+  // The pointer's position and colour.
+  const over = await pixelPoint(page, 1, 2);
+  await page.mouse.move(over.x, over.y);
+  assert.match(await page.$eval('#PictureEditor .status', e => e.textContent), /^1, 2: blue/);
+  const key = await pixelPoint(page, 3, 2);
+  await page.mouse.move(key.x, key.y);
+  assert.equal(await page.$eval('#PictureEditor .status', e => e.textContent), '3, 2: the key colour (drawn as transparent)');
+  await page.click('#PictureEditor [name=save]');
+  await page.waitForFunction(() => document.querySelector('#PictureEditor .status').textContent.startsWith('saved'));
+  assert.equal(await page.$eval('#PictureEditor .status', e => e.textContent), 'saved dot.bmp at 24 bits');
+
+  const dir = fs.mkdtempSync(path.join(bench.work, 'download-'));
+  const downloaded = (await downloadsTo(page, dir))('dot.bmp');
+  await page.click('#PictureEditor [name=download]');
+  const bytes = await downloaded;
+
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#Rodar');
+  await idle(page);
+  const shown = await shownPicture(page);
+  const expected = [[Red, Red, Red, Red], [White, White, White, White], [White, Blue, White, White]];
+  for (let y = 0; y < 3; ++y)
+    for (let x = 0; x < 4; ++x) assert.deepEqual(screenPixel(shown, 10 + x, 20 + y), expected[y][x], `screen ${10 + x}, ${20 + y}`);
+  assert.deepEqual(page.errors, []);
+
+  // The desktop program reads the downloaded file: "fig" in mode 1 draws it whole, key colour too.
+  fs.writeFileSync(path.join(dir, 'show.fnt'), 'fig "dot" 0 0 1\n');
+  execFileSync(Kelvo, ['--headless', '--png', path.join(dir, 'shown.png'), path.join(dir, 'show.fnt')]);
+  const desktop = pngPicture(path.join(dir, 'shown.png'));
+  const file = [[Red, Red, Red, Red], [Magenta, Magenta, Magenta, Magenta], [Magenta, Blue, Magenta, Magenta]];
+  for (let y = 0; y < 3; ++y)
+    for (let x = 0; x < 4; ++x) assert.deepEqual(screenPixel(desktop, x, y), file[y][x], `file ${x}, ${y}`);
+  assert.equal(bytes.subarray(0, 2).toString(), 'BM');
+  await page.close();
+});
+
+// Each tool of the panel reaches the core's tool of the same name: strokes on a new 7 by 7
+// picture of the key colour, and the pixels that tell the tools apart.
+const K = 'key', R = 'red';
+const ToolCases = [
+  { tool: 'pencil', strokes: [[[1, 1], [5, 1], [5, 5]]], expect: [[5, 3, R], [3, 3, K]] },
+  { tool: 'line', strokes: [[[1, 1], [5, 1], [5, 5]]], expect: [[3, 3, R], [5, 3, K], [3, 1, K]] },
+  { tool: 'rectangle', strokes: [[[1, 1], [5, 5]]], expect: [[1, 3, R], [5, 5, R], [3, 3, K]] },
+  { tool: 'rectangle', filled: true, strokes: [[[1, 1], [5, 5]]], expect: [[3, 3, R], [0, 0, K]] },
+  { tool: 'ellipse', strokes: [[[0, 0], [6, 6]]], expect: [[3, 0, R], [0, 0, K], [3, 3, K]] },
+  { tool: 'ellipse', filled: true, strokes: [[[0, 0], [6, 6]]], expect: [[3, 3, R], [0, 0, K]] },
+  { tool: 'fill', strokes: [[[3, 3]]], expect: [[0, 0, R], [6, 6, R]] },
+  { tool: 'eraser', before: 'fill', strokes: [[[3, 3]]], expect: [[3, 3, K], [0, 0, R]] },
+  { tool: 'picker', before: 'fill', strokes: [[[3, 3]]], expect: [[3, 3, R]], colour: '#ff0000' },
+];
+
+test('each tool draws as the tool of its name', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  for (const c of ToolCases) {
+    const name = `${c.tool}${c.filled ? ' filled' : ''}`;
+    await page.evaluate(() => window.kelvo.pictures.open('tools.bmp'));
+    await page.$$eval('#PictureEditor [name=width], #PictureEditor [name=height]', sides => sides.forEach(e => { e.value = '7'; }));
+    await page.click('#PictureEditor [name=make]');
+    await page.$eval('#PictureEditor [name=filled]', (e, on) => { e.checked = on; }, Boolean(c.filled));
+    await chooseColour(page, '#ff0000');
+    if (c.before) {
+      await page.click(`#PictureEditor [name=tool][value=${c.before}]`);
+      await stroke(page, [3, 3]);
+      await chooseColour(page, '#0000ff');
+    }
+    await page.click(`#PictureEditor [name=tool][value=${c.tool}]`);
+    for (const s of c.strokes) await stroke(page, ...s);
+    const rgba = await page.evaluate(() => [...window.kelvo.core.picture.rgba()]);
+    for (const [x, y, colour] of c.expect) {
+      const at = rgba.slice((y * 7 + x) * 4, (y * 7 + x) * 4 + 4);
+      assert.deepEqual(at, colour === R ? Red : [0, 0, 0, 0], `${name} at ${x}, ${y}`);
+    }
+    if (c.colour) assert.equal(await page.$eval('#PictureEditor [name=colour]', e => e.value), c.colour, name);
+    await page.click('#PictureEditor [name=close]');
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A 1-bit BMP of black and white pixels, `row` of them, one row.
+function oneBitRow(row) {
+  const b = Buffer.alloc(14 + 40 + 8 + 4);
+  b.write('BM', 0);
+  b.writeUInt32LE(b.length, 2);
+  b.writeUInt32LE(62, 10);
+  b.writeUInt32LE(40, 14);
+  b.writeInt32LE(row.length, 18);
+  b.writeInt32LE(1, 22);
+  b.writeUInt16LE(1, 26);
+  b.writeUInt16LE(1, 28);
+  b.writeUInt32LE(0xffffff, 58);  // colour 1: white; colour 0: black
+  row.forEach((white, x) => { if (white) b[62] |= 0x80 >> x; });
+  return b;
+}
+
+test('a picture of the working folder is saved at its own depth while that holds its colours', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(bytes => window.kelvo.files.putPictures([['bits.bmp', new Uint8Array(bytes)]]), [...oneBitRow([1, 0, 1])]);
+  await page.evaluate(() => window.kelvo.pictures.open('bits.bmp'));
+  const saved = async () => {
+    await page.click('#PictureEditor [name=save]');
+    await page.waitForFunction(() => document.querySelector('#PictureEditor .status').textContent.startsWith('saved'));
+    const said = await page.$eval('#PictureEditor .status', e => e.textContent);
+    const bits = await page.evaluate(() => window.kelvo.core.fs.readFile('/work/bits.bmp')[28]);
+    await page.$eval('#PictureEditor .status', e => { e.textContent = ''; });
+    return { said, bits };
+  };
+  await chooseColour(page, '#000000');
+  await stroke(page, [0, 0]);
+  assert.deepEqual(await saved(), { said: 'saved bits.bmp at 1 bits', bits: 1 }, 'black and white');
+  await chooseColour(page, '#ff0000');
+  await stroke(page, [1, 0]);
+  assert.deepEqual(await saved(), { said: 'saved bits.bmp at 24 bits: 1 bits cannot hold its colours', bits: 24 }, 'a third colour');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
