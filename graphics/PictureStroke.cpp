@@ -8,7 +8,7 @@ PictureStroke::PictureStroke(Bitmap& picture, PictureTool tool, uint32_t pixel, 
     uint32_t under;
     if (tool == PictureTool::Fill) {
         if (PixelAt(picture, x, y, under)) FloodFill(picture, x, y, pixel);
-    } else if (tool != PictureTool::Picker) {
+    } else if (tool != PictureTool::Picker && tool != PictureTool::Select) {
         MoveTo(x, y);
     }
 }
@@ -26,7 +26,8 @@ void PictureStroke::MoveTo(int x, int y) {
         else DrawEllipse(picture_, x0_, y0_, x, y, pixel_, filled_);
         break;
     case PictureTool::Fill:
-    case PictureTool::Picker: break;
+    case PictureTool::Picker:
+    case PictureTool::Select: break;
     }
     x_ = x;
     y_ = y;

@@ -6,7 +6,8 @@
 
 #include "graphics/Bitmap.h"
 
-enum class PictureTool { Pencil, Line, Rectangle, Ellipse, Fill, Picker, Eraser };
+// Select makes no stroke: the editor's view moves the selection (PictureSelection) itself.
+enum class PictureTool { Pencil, Line, Rectangle, Ellipse, Fill, Picker, Eraser, Select };
 
 class PictureStroke {
 public:

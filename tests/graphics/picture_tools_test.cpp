@@ -1,35 +1,13 @@
-// The picture editor's tools on plain bitmaps: each drawn from a few rows of text ('.' white, 'x'
-// black, 'k' the key colour), so that a case shows the pixels it expects.
+// The picture editor's tools on plain bitmaps, each drawn from a few rows of text (PictureRows.h).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "PictureRows.h"
 #include "graphics/PictureTools.h"
 
 namespace {
-constexpr uint32_t Key = 0xFFFF00FFu;
-
-uint32_t PixelOf(char c) { return c == 'x' ? BlackPixel : c == 'k' ? Key : WhitePixel; }
-char CharOf(uint32_t p) { return p == BlackPixel ? 'x' : p == Key ? 'k' : p == WhitePixel ? '.' : '?'; }
-
-Bitmap Picture(const std::vector<std::string>& rows) {
-    Bitmap b;
-    b.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < b.Height; ++y)
-        for (int x = 0; x < b.Width; ++x) b.Row(y)[x] = PixelOf(rows[y][x]);
-    return b;
-}
-
-std::vector<std::string> Rows(const Bitmap& b) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < b.Height; ++y) {
-        rows.emplace_back();
-        for (int x = 0; x < b.Width; ++x) rows.back() += CharOf(b.At(x, y));
-    }
-    return rows;
-}
-
 Bitmap Blank(int w, int h) { return Picture(std::vector<std::string>(h, std::string(w, '.'))); }
 
 TEST(PictureTools, Shapes) {
