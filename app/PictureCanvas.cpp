@@ -20,6 +20,10 @@ void PictureCanvas::SetZoom(int zoom) {
     update();
 }
 
+QRect PictureCanvas::ViewOf(const PictureArea& area) const {
+    return {area.X * zoom_, area.Y * zoom_, area.W * zoom_, area.H * zoom_};
+}
+
 QPoint PictureCanvas::PixelUnder(const QPoint& at) const {
     auto cell = [this](int v) { return v >= 0 ? v / zoom_ : (v - zoom_ + 1) / zoom_; };
     return {cell(at.x()), cell(at.y())};
@@ -95,7 +99,7 @@ void PictureCanvas::mousePressEvent(QMouseEvent* e) {
     if (Tool == PictureTool::Select) return PressToSelect(at);
     const uint32_t paint = Tool == PictureTool::Eraser && KeyPixel ? KeyPixel() : Pixel;
     stroke_.emplace(picture_, Tool, paint, Filled, at.x(), at.y());
-    update();
+    update(ViewOf(stroke_->Touched()));
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
@@ -107,7 +111,7 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
     if (anchor_ || moving_) return DragSelection(at);
     if (!stroke_) return;
     stroke_->MoveTo(at.x(), at.y());
-    update();
+    update(ViewOf(stroke_->Touched()));
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* e) {

@@ -42,6 +42,8 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    // Where picture pixels lie in the view: a stroke repaints only what its step touched.
+    QRect ViewOf(const PictureArea& area) const;
     void PaintCheckerboard(QPainter& painter, const QRect& area) const;
     void PaintSelection(QPainter& painter) const;
     // The select tool: a press inside the selection starts to move its pixels, elsewhere a new area.

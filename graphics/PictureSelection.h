@@ -6,12 +6,7 @@
 #include <cstdint>
 
 #include "graphics/Bitmap.h"
-
-struct PictureArea {
-    int X = 0, Y = 0, W = 0, H = 0;
-    bool Empty() const { return W <= 0 || H <= 0; }
-    bool Holds(int x, int y) const { return x >= X && y >= Y && x < X + W && y < Y + H; }
-};
+#include "graphics/PictureArea.h"
 
 class PictureSelection {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PictureRows.h"
+#include "graphics/PictureStroke.h"
 #include "graphics/PictureTools.h"
 
 namespace {
@@ -85,5 +86,34 @@ TEST(PictureTools, FlipsTurnsPartsAndCanvas) {
     Bitmap c = b;
     ResizeCanvas(c, 4, 3, Key);
     EXPECT_EQ(Rows(c), (std::vector<std::string>{"xk.k", "...k", "kkkk"}));
+}
+}  // namespace
+
+namespace {
+// A view repaints only what a stroke's step touched: every pixel that a step changed lies within it.
+TEST(PictureStroke, EachStepChangesOnlyWhatItSaysItTouched) {
+    const PictureTool tools[] = {PictureTool::Pencil,    PictureTool::Eraser,  PictureTool::Line,
+                                 PictureTool::Rectangle, PictureTool::Ellipse, PictureTool::Fill};
+    const int path[][2] = {{9, 9}, {2, 12}, {14, 3}, {5, 5}, {-3, 20}, {10, 10}};
+    for (const PictureTool tool : tools) {
+        Bitmap b = Blank(16, 16);
+        b.Row(8)[0] = BlackPixel;
+        PictureStroke stroke(b, tool, Key, true, 4, 4);
+        Bitmap last = stroke.Before();
+        int changedSteps = 0;
+        for (const auto& to : path) {
+            if (&to != &path[0]) stroke.MoveTo(to[0], to[1]);
+            int changed = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (b.At(x, y) != last.At(x, y)) {
+                        ++changed;
+                        EXPECT_TRUE(stroke.Touched().Holds(x, y)) << static_cast<int>(tool) << " at " << x << "," << y;
+                    }
+            changedSteps += changed > 0;
+            last = b;
+        }
+        EXPECT_GT(changedSteps, 0) << static_cast<int>(tool);
+    }
 }
 }  // namespace
