@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ScriptError.h"
+#include "app/SaveQuestion.h"
 #include "app/ScriptEditor.h"
 #include "app/ScriptFile.h"
 #include "files/Paths.h"
@@ -17,18 +18,7 @@
 namespace {
 QString FromBytes(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-CloseAnswer AskWithBox(const QString& file) {
-    QMessageBox box(QMessageBox::Warning, "Kelvo", "The script " + file + " has changes that are not saved.",
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setObjectName("SaveChanges");
-    box.setInformativeText("Save them before closing?");
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save: return CloseAnswer::Save;
-    case QMessageBox::Discard: return CloseAnswer::Discard;
-    default: return CloseAnswer::Cancel;
-    }
-}
+CloseAnswer AskWithBox(const QString& file) { return AskInSaveBox("The script " + file); }
 
 bool OfferWithBox(const QString& file, const QString& when) {
     QMessageBox box(QMessageBox::Question, "Kelvo",

@@ -7,10 +7,9 @@
 #include <functional>
 #include <string>
 
-class ScriptEditor;
+#include "app/SaveQuestion.h"
 
-// The answers to "save the changes?" at a close.
-enum class CloseAnswer { Save, Discard, Cancel };
+class ScriptEditor;
 
 // Asks whether to save the changes to `file` before closing; tests replace it.
 extern std::function<CloseAnswer(const QString& file)> AskToSaveChanges;

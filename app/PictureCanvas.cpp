@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "graphics/KeyAlpha.h"
+
 PictureCanvas::PictureCanvas(Bitmap& picture, PictureHistory& history, QWidget* parent)
     : QWidget(parent), picture_(picture), history_(history) {
     setMouseTracking(true);
@@ -16,6 +18,10 @@ void PictureCanvas::SetZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, 32);
     setFixedSize(picture_.Width * zoom_, picture_.Height * zoom_);
     update();
+}
+
+QRect PictureCanvas::ViewOf(const PictureArea& area) const {
+    return {area.X * zoom_, area.Y * zoom_, area.W * zoom_, area.H * zoom_};
 }
 
 QPoint PictureCanvas::PixelUnder(const QPoint& at) const {
@@ -42,29 +48,58 @@ void PictureCanvas::paintEvent(QPaintEvent* e) {
     if (x1 < x0 || y1 < y0) return;
     QImage part(x1 - x0 + 1, y1 - y0 + 1, QImage::Format_ARGB32);
     const uint32_t key = KeyPixel ? KeyPixel() : 0;
-    for (int y = y0; y <= y1; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(part.scanLine(y - y0));
-        const uint32_t* in = picture_.Row(y) + x0;
-        for (int x = 0; x < part.width(); ++x) out[x] = in[x] == key ? 0u : (in[x] | 0xFF000000u);
-    }
+    for (int y = y0; y <= y1; ++y)
+        KeyToAlpha(picture_.Row(y) + x0, reinterpret_cast<uint32_t*>(part.scanLine(y - y0)), part.width(), key);
     painter.drawImage(QRect(x0 * zoom_, y0 * zoom_, part.width() * zoom_, part.height() * zoom_), part);
-    if (zoom_ < 4) return;
-    painter.setPen(QColor(128, 128, 128, 96));
-    for (int x = x0; x <= x1 + 1; ++x) painter.drawLine(x * zoom_, y0 * zoom_, x * zoom_, (y1 + 1) * zoom_);
-    for (int y = y0; y <= y1 + 1; ++y) painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_, y * zoom_);
+    if (zoom_ >= 4) {
+        painter.setPen(QColor(128, 128, 128, 96));
+        for (int x = x0; x <= x1 + 1; ++x) painter.drawLine(x * zoom_, y0 * zoom_, x * zoom_, (y1 + 1) * zoom_);
+        for (int y = y0; y <= y1 + 1; ++y) painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_, y * zoom_);
+    }
+    PaintSelection(painter);
+}
+
+// Black dashes over white, seen on any colour.
+void PictureCanvas::PaintSelection(QPainter& painter) const {
+    const PictureArea& a = Selection.Area();
+    if (a.Empty()) return;
+    const QRect box(a.X * zoom_, a.Y * zoom_, a.W * zoom_ - 1, a.H * zoom_ - 1);
+    painter.setPen(Qt::white);
+    painter.drawRect(box);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(box);
+}
+
+void PictureCanvas::PressToSelect(const QPoint& at) {
+    if (Selection.Area().Holds(at.x(), at.y())) {
+        moving_ = picture_;
+        Selection.Lift(picture_, KeyPixel ? KeyPixel() : WhitePixel);
+        grab_ = at - QPoint(Selection.Area().X, Selection.Area().Y);
+        return;
+    }
+    anchor_ = at;
+    Selection.Select(picture_, at.x(), at.y(), at.x(), at.y());
+    update();
+}
+
+void PictureCanvas::DragSelection(const QPoint& at) {
+    if (anchor_) Selection.Select(picture_, anchor_->x(), anchor_->y(), at.x(), at.y());
+    else if (moving_) Selection.MoveTo(picture_, at.x() - grab_.x(), at.y() - grab_.y());
+    update();
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || stroke_) return;
+    if (e->button() != Qt::LeftButton || stroke_ || anchor_ || moving_) return;
     const QPoint at = PixelUnder(e->position().toPoint());
     if (Tool == PictureTool::Picker) {
         uint32_t picked;
         if (PixelAt(picture_, at.x(), at.y(), picked) && OnPicked) OnPicked(picked);
         return;
     }
+    if (Tool == PictureTool::Select) return PressToSelect(at);
     const uint32_t paint = Tool == PictureTool::Eraser && KeyPixel ? KeyPixel() : Pixel;
     stroke_.emplace(picture_, Tool, paint, Filled, at.x(), at.y());
-    update();
+    update(ViewOf(stroke_->Touched()));
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
@@ -73,13 +108,22 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
         const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture_.Width && at.y() < picture_.Height;
         OnPointer(inside ? std::optional<QPoint>(at) : std::nullopt);
     }
+    if (anchor_ || moving_) return DragSelection(at);
     if (!stroke_) return;
     stroke_->MoveTo(at.x(), at.y());
-    update();
+    update(ViewOf(stroke_->Touched()));
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !stroke_) return;
+    if (e->button() != Qt::LeftButton) return;
+    anchor_.reset();
+    if (moving_) {
+        const bool moved = moving_->Pixels != picture_.Pixels;
+        if (moved) history_.Changing(*moving_);
+        moving_.reset();
+        if (moved && OnChanged) OnChanged();
+    }
+    if (!stroke_) return;
     if (stroke_->Changed()) history_.Changing(stroke_->Before());
     const bool changed = stroke_->Changed();
     stroke_.reset();

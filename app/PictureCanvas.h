@@ -8,6 +8,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/PictureHistory.h"
+#include "graphics/PictureSelection.h"
 #include "graphics/PictureStroke.h"
 
 class PictureCanvas : public QWidget {
@@ -27,6 +28,8 @@ public:
     std::function<void(std::optional<QPoint>)> OnPointer;
     // A stroke changed the picture (it is in the history already).
     std::function<void()> OnChanged;
+    // The rectangle that the select tool chose, or the pasted pixels: drawn with a dashed outline.
+    PictureSelection Selection;
     // The picture pixel under a point of the widget (possibly outside the picture).
     QPoint PixelUnder(const QPoint& at) const;
     static constexpr QRgb CheckLight = 0xFFFFFFFF, CheckDark = 0xFFCCCCCC;
@@ -39,9 +42,18 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    // Where picture pixels lie in the view: a stroke repaints only what its step touched.
+    QRect ViewOf(const PictureArea& area) const;
     void PaintCheckerboard(QPainter& painter, const QRect& area) const;
+    void PaintSelection(QPainter& painter) const;
+    // The select tool: a press inside the selection starts to move its pixels, elsewhere a new area.
+    void PressToSelect(const QPoint& at);
+    void DragSelection(const QPoint& at);
     Bitmap& picture_;
     PictureHistory& history_;
     std::optional<PictureStroke> stroke_;
+    std::optional<QPoint> anchor_;  // the first corner of an area being chosen
+    std::optional<Bitmap> moving_;  // the picture before a move of the selection, for undo
+    QPoint grab_;                   // where the moving pixels were taken, from their corner
     int zoom_ = 1;
 };

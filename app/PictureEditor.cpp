@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
@@ -18,8 +19,11 @@
 #include "ScriptError.h"
 #include "Unit5.h"
 #include "app/PictureCanvas.h"
+#include "app/PictureClipboard.h"
+#include "app/PictureSizeDialog.h"
 #include "graphics/PicturePalette.h"
 #include "graphics/PictureToEdit.h"
+#include "graphics/PictureTools.h"
 #include "interpreter/HoverText.h"
 #include "media/BmpFile.h"
 
@@ -32,6 +36,15 @@ void Paint(QToolButton* button, uint32_t pixel) {
     button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(ColourOf(pixel).name()));
 }
 }  // namespace
+
+std::function<CloseAnswer(const QString&)> AskToSavePicture = [](const QString& file) {
+    return AskInSaveBox("The picture " + file);
+};
+
+std::function<std::optional<QSize>(QSize)> AskCanvasSize = [](QSize now) {
+    return AskPictureSize(QStringLiteral("canvas size"),
+                          QStringLiteral("The picture's new size (what is added is the key colour):"), now);
+};
 
 PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits)
     : QWidget(owner, Qt::Window), path_(std::move(path)), picture_(std::move(picture)), wantedBits_(wantedBits) {
@@ -50,6 +63,7 @@ PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, i
     middle->addWidget(BuildPalette());
     auto* column = new QVBoxLayout(this);
     column->addWidget(BuildTools());
+    column->addWidget(BuildActions());
     column->addLayout(middle, 1);
     column->addWidget(status_);
     SetColour(BlackPixel);
@@ -63,9 +77,9 @@ QWidget* PictureEditor::BuildTools() {
     row->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(bar);
     const std::pair<const char*, PictureTool> tools[] = {
-        {"pencil", PictureTool::Pencil},   {"line", PictureTool::Line}, {"rectangle", PictureTool::Rectangle},
-        {"ellipse", PictureTool::Ellipse}, {"fill", PictureTool::Fill}, {"picker", PictureTool::Picker},
-        {"eraser", PictureTool::Eraser}};
+        {"pencil", PictureTool::Pencil},   {"line", PictureTool::Line},    {"rectangle", PictureTool::Rectangle},
+        {"ellipse", PictureTool::Ellipse}, {"fill", PictureTool::Fill},    {"picker", PictureTool::Picker},
+        {"eraser", PictureTool::Eraser},   {"select", PictureTool::Select}};
     for (const auto& [name, tool] : tools) {
         auto* b = new QToolButton;
         b->setText(QString::fromLatin1(name));
@@ -73,8 +87,13 @@ QWidget* PictureEditor::BuildTools() {
         b->setCheckable(true);
         b->setChecked(tool == PictureTool::Pencil);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, t = tool] { canvas_->Tool = t; });
+        connect(b, &QToolButton::clicked, this, [this, t = tool] {
+            canvas_->Tool = t;
+            canvas_->Selection.Drop();
+            canvas_->update();
+        });
         row->addWidget(b);
+        if (tool == PictureTool::Select) select_ = b;
     }
     auto* filled = new QCheckBox(QStringLiteral("filled"));
     connect(filled, &QCheckBox::toggled, this, [this](bool on) { canvas_->Filled = on; });
@@ -90,6 +109,47 @@ QWidget* PictureEditor::BuildTools() {
     row->addWidget(save);
     row->addStretch();
     return bar;
+}
+
+// What changes the whole picture: flips, quarter turns and the canvas size.
+QWidget* PictureEditor::BuildActions() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](const char* name, std::function<void()> act) {
+        auto* b = new QToolButton;
+        b->setText(QString::fromLatin1(name));
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QToolButton::clicked, this, std::move(act));
+        row->addWidget(b);
+    };
+    add("flip left-right", [this] { Transform(FlipLeftRight); });
+    add("flip up-down", [this] { Transform(FlipUpDown); });
+    add("turn right", [this] { Transform([](Bitmap& b) { b = TurnQuarters(b, 1); }); });
+    add("turn left", [this] { Transform([](Bitmap& b) { b = TurnQuarters(b, -1); }); });
+    add("canvas size...", [this] { AskAndResize(); });
+    add("copy", [this] { Copy(); });
+    add("paste", [this] { Paste(); });
+    row->addStretch();
+    return bar;
+}
+
+void PictureEditor::Transform(const std::function<void(Bitmap&)>& change) {
+    canvas_->Selection.Drop();
+    history_.Changing(picture_);
+    change(picture_);
+    Changed();
+}
+
+void PictureEditor::AskAndResize() {
+    const std::optional<QSize> size = AskCanvasSize(QSize(picture_.Width, picture_.Height));
+    if (!size || (size->width() == picture_.Width && size->height() == picture_.Height)) return;
+    try {
+        CheckBitmapSize(size->width(), size->height());
+    } catch (const ScriptError& error) {
+        return status_->setText(QString::fromStdString(error.what()));
+    }
+    Transform([w = size->width(), h = size->height()](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
 QWidget* PictureEditor::BuildPalette() {
@@ -163,21 +223,50 @@ void PictureEditor::ShowPointer(std::optional<QPoint> at) {
 
 void PictureEditor::Changed() {
     dirty_ = true;
-    canvas_->update();
+    SetZoom(fit_ ? 0 : canvas_->Zoom());  // the size may have changed
     FillPalette();
     ShowCaption();
 }
 
 bool PictureEditor::Undo() {
+    canvas_->Selection.Drop();
     if (!history_.Undo(picture_)) return false;
     Changed();
     return true;
 }
 
 bool PictureEditor::Redo() {
+    canvas_->Selection.Drop();
     if (!history_.Redo(picture_)) return false;
     Changed();
     return true;
+}
+
+void PictureEditor::Copy() {
+    if (!canvas_->Selection.Area().Empty()) PutOnClipboard(canvas_->Selection.Pixels(picture_), KeyPixel());
+}
+
+void PictureEditor::Cut() {
+    Copy();
+    EraseSelection();
+}
+
+void PictureEditor::EraseSelection() {
+    if (canvas_->Selection.Area().Empty()) return;
+    history_.Changing(picture_);
+    canvas_->Selection.Erase(picture_, KeyPixel());
+    Changed();
+}
+
+void PictureEditor::Paste() {
+    std::optional<Bitmap> part = TakeFromClipboard(KeyPixel());
+    if (!part) return status_->setText(QStringLiteral("the clipboard holds no picture"));
+    const PictureArea at = canvas_->Selection.Area();
+    history_.Changing(picture_);
+    canvas_->Selection.Paste(picture_, std::move(*part), at.Empty() ? 0 : at.X, at.Empty() ? 0 : at.Y);
+    select_->setChecked(true);
+    canvas_->Tool = PictureTool::Select;
+    Changed();
 }
 
 bool PictureEditor::Save() {
@@ -202,11 +291,27 @@ void PictureEditor::ShowCaption() {
                        .arg(dirty_ ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
 }
 
+bool PictureEditor::MayClose() {
+    if (!dirty_) return true;
+    switch (AskToSavePicture(QString::fromStdString(path_))) {
+    case CloseAnswer::Cancel: return false;
+    case CloseAnswer::Discard: return true;
+    case CloseAnswer::Save: break;
+    }
+    return Save();
+}
+
+void PictureEditor::closeEvent(QCloseEvent* e) { e->setAccepted(MayClose()); }
+
 void PictureEditor::keyPressEvent(QKeyEvent* e) {
     if (e->modifiers() == Qt::ControlModifier) {
         if (e->key() == Qt::Key_Z) return void(Undo());
         if (e->key() == Qt::Key_Y) return void(Redo());
         if (e->key() == Qt::Key_S) return void(Save());
+        if (e->key() == Qt::Key_C) return Copy();
+        if (e->key() == Qt::Key_X) return Cut();
+        if (e->key() == Qt::Key_V) return Paste();
     }
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) return EraseSelection();
     QWidget::keyPressEvent(e);
 }

@@ -2,10 +2,13 @@
 // picture, the tools, the palette, undo and redo, the pointer's position and colour, and saving.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/SaveQuestion.h"
 #include "graphics/Bitmap.h"
 #include "graphics/PictureHistory.h"
 
@@ -15,6 +18,12 @@ class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+
+// Asks whether to save the changes to the picture `file` before its editor closes; tests replace it.
+extern std::function<CloseAnswer(const QString& file)> AskToSavePicture;
+
+// Asks for a new canvas size, starting from the picture's `now`; nullopt when the user wants none.
+extern std::function<std::optional<QSize>(QSize now)> AskCanvasSize;
 
 class PictureEditor : public QWidget {
 public:
@@ -28,6 +37,13 @@ public:
     void SetColour(uint32_t pixel);
     bool Undo();
     bool Redo();
+    // The selection's pixels to the system clipboard; Cut also erases them to the key colour.
+    void Copy();
+    void Cut();
+    // The selection's pixels become the key colour (Delete).
+    void EraseSelection();
+    // The clipboard's image, floating at the selection's corner (the picture's without one).
+    void Paste();
     // Writes the file; false, with the reason in the status line, when it cannot be written.
     bool Save();
     QString StatusText() const;
@@ -35,12 +51,19 @@ public:
     std::function<void()> OnSaved;
 
 protected:
+    // With changes not saved, asks whether to save them first; a save that fails keeps it open.
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    bool MayClose();
     QWidget* BuildTools();
+    QWidget* BuildActions();
     QWidget* BuildPalette();
+    // Changes the whole picture, as one step of the history.
+    void Transform(const std::function<void(Bitmap&)>& change);
+    void AskAndResize();
     void FillPalette();
     void ApplyFit();
     void ShowPointer(std::optional<QPoint> at);
@@ -57,5 +80,6 @@ private:
     QComboBox* zoom_ = nullptr;
     QGridLayout* swatches_ = nullptr;
     QToolButton* current_ = nullptr;
+    QToolButton* select_ = nullptr;
     QLabel* status_;
 };

@@ -9,8 +9,10 @@
 
 #include "app/HoverTips.h"
 #include "app/PictureEditor.h"
+#include "app/PictureList.h"
 #include "app/PictureOpening.h"
 #include "app/ScriptFile.h"
+#include "files/PictureFiles.h"
 #include "graphics/PictureAt.h"
 
 PictureLinks::PictureLinks(QPlainTextEdit& editor, QWidget& owner, std::function<void()> saved)
@@ -31,14 +33,28 @@ PictureEditor* PictureLinks::Open(const std::string& file) {
     return editor;
 }
 
+bool PictureLinks::CloseEditors() {
+    for (PictureEditor* editor : owner_.findChildren<PictureEditor*>(Qt::FindDirectChildrenOnly))
+        if (!editor->close()) return false;
+    return true;
+}
+
+void PictureLinks::OpenFromList() {
+    if (const std::optional<std::string> file = ChoosePicture(&owner_, PictureFilesIn(""))) Open(*file);
+}
+
 bool PictureLinks::ContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint) {
     const std::optional<std::string> file = PictureUnder(viewportPoint);
-    if (!file) return false;
     const std::unique_ptr<QMenu> menu(editor_.createStandardContextMenu(viewportPoint));
-    QAction* edit = new QAction(QStringLiteral("edit picture"), menu.get());
-    menu->insertAction(menu->actions().value(0), edit);
-    menu->insertSeparator(menu->actions().value(1));
-    if (menu->exec(globalPoint) == edit) Open(*file);
+    QAction* edit = file ? new QAction(QStringLiteral("edit picture"), menu.get()) : nullptr;
+    QAction* list = new QAction(QStringLiteral("open a picture..."), menu.get());
+    QAction* first = menu->actions().value(0);
+    if (edit) menu->insertAction(first, edit);
+    menu->insertAction(first, list);
+    menu->insertSeparator(first);
+    QAction* chosen = menu->exec(globalPoint);
+    if (chosen && chosen == edit) Open(*file);
+    else if (chosen == list) OpenFromList();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Picture names in the script editor as links: Ctrl+click on the picture operand of "shape" or
-// "fig", or "edit picture" in the context menu there, opens it in the picture editor.
+// "fig", or "edit picture" in the context menu there, opens it in the picture editor; "open a
+// picture..." in the context menu anywhere lists the working folder's pictures to open one.
 #pragma once
 
 #include <QObject>
@@ -19,6 +20,11 @@ public:
     std::optional<std::string> PictureUnder(const QPoint& viewportPoint) const;
     // Opens the editor on that file (see OpenPicture); nullptr when none was opened.
     PictureEditor* Open(const std::string& file);
+    // The list of the working folder's pictures; the one chosen is opened.
+    void OpenFromList();
+    // Closes the picture editors of the owner, each asking about changes not saved; false when one
+    // stays open.
+    bool CloseEditors();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

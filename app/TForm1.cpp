@@ -268,6 +268,8 @@ void TForm1::SaveAutosave() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // The pictures first: their editors would go with the window, changes and all.
+    if (!ForceClose && !Pictures->CloseEditors()) return e->ignore();
     if (MayClose()) e->accept();
     else e->ignore();
 }

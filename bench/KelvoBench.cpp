@@ -9,6 +9,9 @@
 //   kelvo_bench check SCRIPT [TIMES]     prints the seconds of the editor's check of the script and of
 //                                        loading it for a run (split, every line parsed), medians of
 //                                        TIMES (301 unless given)
+//   kelvo_bench stroke [STEPS]           prints the seconds of one step of a pencil stroke on a 1024
+//                                        by 1024 picture at 8x, from the pointer's move until the
+//                                        repaint it asked for is done, median of STEPS (400 unless given)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,8 @@
 
 #include "StartupProbe.h"
 #include "Unit5.h"
+#include "app/PictureCanvas.h"
+#include "app/PictureEditor.h"
 #include "app/ScriptFile.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
@@ -103,6 +108,57 @@ int CheckScriptFile(const char* path, int times) {
     return 0;
 }
 
+// Counts the paint events of a widget, to be sure that the times include the repaints.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The pencil goes to and fro across the view, a few pixels a step, each step followed by the
+// repaint that the window does for it.
+int StrokeOnLargePicture(int steps) {
+    Bitmap picture;
+    picture.SetSize(1024, 1024);
+    picture.Fill(WhitePixel);
+    PictureEditor editor(nullptr, "stroke.bmp", std::move(picture), 24);
+    editor.show();
+    editor.SetZoom(8);
+    if (!QTest::qWaitForWindowExposed(&editor)) {
+        std::fprintf(stderr, "kelvo_bench: the picture editor is not exposed\n");
+        return 1;
+    }
+    PictureCanvas* canvas = editor.Canvas();
+    auto at = [](int step) { return QPoint(8 * (4 + step % 60), 8 * (4 + (step / 60) % 40)); };
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(0));
+    QApplication::processEvents();
+    PaintCount paints;
+    canvas->installEventFilter(&paints);
+    std::vector<double> took;
+    for (int i = 1; i <= steps; ++i)
+        took.push_back(Seconds([&] {
+            QTest::mouseMove(canvas, at(i));
+            QApplication::processEvents();  // the repaint that the move asked for
+        }));
+    canvas->removeEventFilter(&paints);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(steps));
+    if (paints.count < steps) {
+        std::fprintf(stderr, "kelvo_bench: %d repaints for %d steps\n", paints.count, steps);
+        return 1;
+    }
+    if (editor.Picture().At(4 + steps % 60, 4 + (steps / 60) % 40) != BlackPixel) {
+        std::fprintf(stderr, "kelvo_bench: the stroke drew nothing\n");
+        return 1;
+    }
+    std::printf("%.6f\n", Median(took));
+    return 0;
+}
+
 int Startup(QApplication& app) {
     TForm1 form;
     form.show();
@@ -126,8 +182,10 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "startup") == 0) return Startup(app);
     if (argc >= 3 && std::strcmp(argv[1], "check") == 0)
         return CheckScriptFile(argv[2], argc >= 4 ? std::max(1, std::atoi(argv[3])) : 301);
+    if (argc >= 2 && std::strcmp(argv[1], "stroke") == 0)
+        return StrokeOnLargePicture(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 400);
     std::fprintf(stderr,
                  "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT "
-                 "[TIMES]\n");
+                 "[TIMES] | stroke [STEPS]\n");
     return 2;
 }

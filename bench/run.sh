@@ -56,6 +56,12 @@ check() {  # the check's and the load's medians of one process, in ms
     note check.missing "${out% *}"
     note check.missing.load "${out#* }"
 }
+# A step of a pencil stroke in the picture editor on a 1024 by 1024 picture at 8x, repainted, in ms.
+stroke() {
+    local out
+    out=$("$bin/kelvo_bench" stroke)
+    note stroke "$(awk -v s="$out" 'BEGIN { printf "%.4f", s * 1000 }')"
+}
 # The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
 page() {  # key script register expected
     local out
@@ -82,6 +88,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
             check
+            stroke
             page count.page count.fnt 10 100000000
             page sprites.page sprites.fnt 10 1000000
             startup kelvo "$bin/kelvo_bench" startup
@@ -150,6 +157,8 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
 # Jumps to missing labels cost the check one look-up each: 200,000 of them take less than 1 s.
 awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
+# A stroke in the picture editor keeps up with the pointer: each step repainted within a frame.
+awk -v ms="$(median stroke)" 'BEGIN { printf "stroke 1024 at 8x: %.2f ms a step, target <= 16 ms: %s\n", ms, (ms <= 16) ? "met" : "NOT met" }'
 
 if [ -n "${VERBOSE:-}" ]; then
     echo

@@ -8,7 +8,8 @@ PictureStroke::PictureStroke(Bitmap& picture, PictureTool tool, uint32_t pixel, 
     uint32_t under;
     if (tool == PictureTool::Fill) {
         if (PixelAt(picture, x, y, under)) FloodFill(picture, x, y, pixel);
-    } else if (tool != PictureTool::Picker) {
+        touched_ = {0, 0, picture.Width, picture.Height};
+    } else if (tool != PictureTool::Picker && tool != PictureTool::Select) {
         MoveTo(x, y);
     }
 }
@@ -16,17 +17,23 @@ PictureStroke::PictureStroke(Bitmap& picture, PictureTool tool, uint32_t pixel, 
 void PictureStroke::MoveTo(int x, int y) {
     switch (tool_) {
     case PictureTool::Pencil:
-    case PictureTool::Eraser: DrawLine(picture_, x_, y_, x, y, pixel_); break;
+    case PictureTool::Eraser:
+        DrawLine(picture_, x_, y_, x, y, pixel_);
+        touched_ = PictureArea::Between(x_, y_, x, y);
+        break;
     case PictureTool::Line:
     case PictureTool::Rectangle:
     case PictureTool::Ellipse:
+        // The shape drawn before goes, the new one comes.
+        touched_ = PictureArea::Between(x0_, y0_, x_, y_).Joined(PictureArea::Between(x0_, y0_, x, y));
         picture_.Pixels = before_.Pixels;
         if (tool_ == PictureTool::Line) DrawLine(picture_, x0_, y0_, x, y, pixel_);
         else if (tool_ == PictureTool::Rectangle) DrawRectangle(picture_, x0_, y0_, x, y, pixel_, filled_);
         else DrawEllipse(picture_, x0_, y0_, x, y, pixel_, filled_);
         break;
     case PictureTool::Fill:
-    case PictureTool::Picker: break;
+    case PictureTool::Picker:
+    case PictureTool::Select: break;
     }
     x_ = x;
     y_ = y;

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "graphics/Bitmap.h"
+#include "graphics/PictureArea.h"
 
-enum class PictureTool { Pencil, Line, Rectangle, Ellipse, Fill, Picker, Eraser };
+// Select makes no stroke: the editor's view moves the selection (PictureSelection) itself.
+enum class PictureTool { Pencil, Line, Rectangle, Ellipse, Fill, Picker, Eraser, Select };
 
 class PictureStroke {
 public:
@@ -17,6 +19,9 @@ public:
     // The pointer moved to (x, y): the pencil and the eraser draw on to it, a shape is drawn anew
     // from where the stroke began.
     void MoveTo(int x, int y);
+    // The pixels that the press or the last move may have changed (possibly past the picture's
+    // edges), so that a view repaints only those.
+    const PictureArea& Touched() const { return touched_; }
     // The picture as it was before the stroke, for undo.
     const Bitmap& Before() const { return before_; }
     bool Changed() const { return picture_.Pixels != before_.Pixels; }
@@ -29,6 +34,7 @@ private:
     const bool filled_;
     const int x0_, y0_;
     int x_, y_;  // the last position
+    PictureArea touched_;
 };
 
 // The colour under (x, y) into `pixel`; false, and `pixel` unchanged, outside the picture.

@@ -1,6 +1,8 @@
 // The picture editor's window on the offscreen platform: the pointer reaches the right pixels at a
-// zoom, the fill, undo and redo, the key colour shown as a checkerboard, and saving what Kelvo's own
-// reader reads back.
+// zoom, the fill, undo and redo, the key colour shown as a checkerboard, saving what Kelvo's own
+// reader reads back, the whole picture's flips, turns and size, and the selection with the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +20,18 @@ Bitmap White(int w, int h) {
     Bitmap b;
     b.SetSize(w, h);
     b.Fill(WhitePixel);
+    return b;
+}
+
+// A picture from rows of letters: R red, B blue, W white, K the key colour.
+Bitmap FromRows(const std::vector<std::string>& rows) {
+    Bitmap b;
+    b.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < b.Height; ++y)
+        for (int x = 0; x < b.Width; ++x) {
+            const char c = rows[y][x];
+            b.Row(y)[x] = c == 'R' ? RedPixel : c == 'B' ? BluePixel : c == 'K' ? MagentaPixel : WhitePixel;
+        }
     return b;
 }
 
@@ -115,6 +129,67 @@ TEST_F(PictureEditorTest, SavingKeepsTheFilesDepthWhereItCanAndReadsBackPixelFor
         EXPECT_EQ(read.Width, c.picture.Width);
         EXPECT_EQ(read.Pixels, c.picture.Pixels) << c.said;
     }
+}
+
+TEST_F(PictureEditorTest, FlipsTurnsAndTheCanvasSizeFromTheirButtonsAreEachOneUndo) {
+    const Bitmap start = FromRows({"RWW", "WWB"});
+    const auto savedAsk = AskCanvasSize;
+    AskCanvasSize = [](QSize now) {
+        EXPECT_EQ(now, QSize(3, 2));
+        return std::optional<QSize>(QSize(4, 1));
+    };
+    const struct {
+        const char* button;
+        Bitmap after;
+    } cases[] = {
+        {"flip left-right", FromRows({"WWR", "BWW"})}, {"flip up-down", FromRows({"WWB", "RWW"})},
+        {"turn right", FromRows({"WR", "WW", "BW"})},  {"turn left", FromRows({"WB", "WW", "RW"})},
+        {"canvas size...", FromRows({"RWWK"})},  // what is added is the key colour
+    };
+    Open(start, 8);
+    for (const auto& c : cases) {
+        Tool(c.button);
+        EXPECT_EQ(editor->Picture().Width, c.after.Width) << c.button;
+        EXPECT_EQ(editor->Picture().Pixels, c.after.Pixels) << c.button;
+        EXPECT_EQ(editor->Canvas()->size(), QSize(c.after.Width * 8, c.after.Height * 8)) << c.button;
+        EXPECT_TRUE(editor->windowTitle().startsWith('*')) << c.button;
+        QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->Picture().Pixels, start.Pixels) << c.button;
+        EXPECT_EQ(editor->Canvas()->size(), QSize(24, 16)) << c.button;
+    }
+    AskCanvasSize = savedAsk;
+}
+
+TEST_F(PictureEditorTest, TheSelectionMovesAndGoesToAndFromTheClipboardEachStepOneUndo) {
+    const Bitmap start = FromRows({"RBWW", "WWWW", "WWWW"});
+    Open(start, 8);
+    Tool("select");
+    Drag(At(0, 0), At(1, 0));
+    QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(2, 1));
+    EXPECT_EQ(copied.pixel(0, 0), RedPixel);
+    EXPECT_EQ(copied.pixel(1, 0), BluePixel);
+
+    Drag(At(0, 0), At(2, 1));  // a press inside the selection moves its pixels; their place is the key colour
+    EXPECT_EQ(editor->Picture().Pixels, FromRows({"KKWW", "WWRB", "WWWW"}).Pixels);
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, start.Pixels);
+
+    // Transparent pixels of a pasted image are the key colour; the paste floats at the selection.
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0x00FFFFFFu);
+    image.setPixel(1, 0, RedPixel);
+    QGuiApplication::clipboard()->setImage(image);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(1, 2));
+    QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, FromRows({"RBWW", "WWWW", "WKRW"}).Pixels);
+    Drag(At(2, 2), At(2, 1));
+    EXPECT_EQ(editor->Picture().Pixels, FromRows({"RBWW", "WKRW", "WWWW"}).Pixels);
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, FromRows({"RBWW", "WWWW", "WKRW"}).Pixels);
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->Picture().Pixels, start.Pixels);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Ctrl+click on a picture's name in the script editor: a missing picture becomes a new one of the
 // key colour; drawn on and saved, the script check sees it at once and the script shows it.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "PixelSupport.h"
 #include "TestSupport.h"
@@ -10,7 +14,9 @@
 #include "app/PictureCanvas.h"
 #include "app/PictureEditor.h"
 #include "app/PictureLinks.h"
+#include "app/PictureList.h"
 #include "app/PictureOpening.h"
+#include "media/BmpFile.h"
 
 namespace {
 
@@ -70,6 +76,43 @@ TEST_F(PictureLinksTest, AMissingPictureIsMadeDrawnSavedAndShownByTheScript) {
     form->Rodar->click();
     for (int x = 0; x < 5; ++x) EXPECT_EQ(Screen.At(10 + x, 22), x >= 1 && x <= 3 ? RedPixel : WhitePixel) << x;
     EXPECT_EQ(Screen.At(10, 20), WhitePixel) << "the key colour is transparent";
+}
+
+TEST_F(PictureLinksTest, TheContextMenuListsTheWorkingFoldersPicturesAndOpensTheOneChosen) {
+    Bitmap dot;
+    dot.SetSize(3, 2);
+    dot.Fill(RedPixel);
+    SaveBmpFile("dot.bmp", dot, 24);
+    SaveBmpFile("ball.bmp", dot, 24);
+    folder.Write("notes.txt", "x");
+    std::vector<std::string> listed;
+    const auto savedChoose = ChoosePicture;
+    ChoosePicture = [&](QWidget*, const std::vector<std::string>& names) {
+        listed = names;
+        return std::optional<std::string>("dot.bmp");
+    };
+    form->Fonte->setPlainText("cls 0\n");
+    // The menu anywhere in the editor (here not over a picture's name) offers the list.
+    QTimer::singleShot(0, form.get(), [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* open = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == "open a picture...") open = a;
+        ASSERT_NE(open, nullptr);
+        menu->setActiveAction(open);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, form->Fonte->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(form->Fonte->viewport(), &e);
+    ChoosePicture = savedChoose;
+    EXPECT_EQ(listed, (std::vector<std::string>{"ball.bmp", "dot.bmp"}));
+    PictureEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Path(), "dot.bmp");
+    EXPECT_EQ(editor->Picture().Pixels, dot.Pixels);
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 }  // namespace

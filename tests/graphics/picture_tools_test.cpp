@@ -1,35 +1,14 @@
-// The picture editor's tools on plain bitmaps: each drawn from a few rows of text ('.' white, 'x'
-// black, 'k' the key colour), so that a case shows the pixels it expects.
+// The picture editor's tools on plain bitmaps, each drawn from a few rows of text (PictureRows.h).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "PictureRows.h"
+#include "graphics/PictureStroke.h"
 #include "graphics/PictureTools.h"
 
 namespace {
-constexpr uint32_t Key = 0xFFFF00FFu;
-
-uint32_t PixelOf(char c) { return c == 'x' ? BlackPixel : c == 'k' ? Key : WhitePixel; }
-char CharOf(uint32_t p) { return p == BlackPixel ? 'x' : p == Key ? 'k' : p == WhitePixel ? '.' : '?'; }
-
-Bitmap Picture(const std::vector<std::string>& rows) {
-    Bitmap b;
-    b.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < b.Height; ++y)
-        for (int x = 0; x < b.Width; ++x) b.Row(y)[x] = PixelOf(rows[y][x]);
-    return b;
-}
-
-std::vector<std::string> Rows(const Bitmap& b) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < b.Height; ++y) {
-        rows.emplace_back();
-        for (int x = 0; x < b.Width; ++x) rows.back() += CharOf(b.At(x, y));
-    }
-    return rows;
-}
-
 Bitmap Blank(int w, int h) { return Picture(std::vector<std::string>(h, std::string(w, '.'))); }
 
 TEST(PictureTools, Shapes) {
@@ -107,5 +86,34 @@ TEST(PictureTools, FlipsTurnsPartsAndCanvas) {
     Bitmap c = b;
     ResizeCanvas(c, 4, 3, Key);
     EXPECT_EQ(Rows(c), (std::vector<std::string>{"xk.k", "...k", "kkkk"}));
+}
+}  // namespace
+
+namespace {
+// A view repaints only what a stroke's step touched: every pixel that a step changed lies within it.
+TEST(PictureStroke, EachStepChangesOnlyWhatItSaysItTouched) {
+    const PictureTool tools[] = {PictureTool::Pencil,    PictureTool::Eraser,  PictureTool::Line,
+                                 PictureTool::Rectangle, PictureTool::Ellipse, PictureTool::Fill};
+    const int path[][2] = {{9, 9}, {2, 12}, {14, 3}, {5, 5}, {-3, 20}, {10, 10}};
+    for (const PictureTool tool : tools) {
+        Bitmap b = Blank(16, 16);
+        b.Row(8)[0] = BlackPixel;
+        PictureStroke stroke(b, tool, Key, true, 4, 4);
+        Bitmap last = stroke.Before();
+        int changedSteps = 0;
+        for (const auto& to : path) {
+            if (&to != &path[0]) stroke.MoveTo(to[0], to[1]);
+            int changed = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (b.At(x, y) != last.At(x, y)) {
+                        ++changed;
+                        EXPECT_TRUE(stroke.Touched().Holds(x, y)) << static_cast<int>(tool) << " at " << x << "," << y;
+                    }
+            changedSteps += changed > 0;
+            last = b;
+        }
+        EXPECT_GT(changedSteps, 0) << static_cast<int>(tool);
+    }
 }
 }  // namespace
