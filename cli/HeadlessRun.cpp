@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "Unit5.h"
 #include "cli/HeadlessHost.h"
@@ -19,6 +20,7 @@
 #include "media/ImageWriter.h"
 #include "run/CloseSignals.h"
 #include "run/ErrorText.h"
+#include "run/LineTrace.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 
@@ -177,7 +179,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (auto exeDir = ExecutableFolderBytes()) PictureFolders.ExamplesFolder = ExamplesFolderFor(*exeDir);
     WindowStartValues();
     Script.TakeText(ScriptTextFromFileBytes(bytes));
+    std::optional<LineTrace> trace;
+    if (options.trace) trace.emplace(options.script, options.traceLimit.value_or(LineTrace::DefaultLimit), out);
     const Ending ending = RunToEnd(host, options.script, err);
+    if (trace) trace->Finish();
     if (ending == Ending::ClockReached && !options.milliseconds) ReportDefaultLength(options, host.Frames(), err);
     int status = StatusOf(ending);
     if (!WriteOutputs(Absolute(options.png, here), gif.get(), host.Now(), err) && status == RunOk) status = RunFailed;

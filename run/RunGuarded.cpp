@@ -2,16 +2,11 @@
 #include "run/RunGuarded.h"
 
 #include "Unit5.h"
-#include "interpreter/Runner.h"
+#include "events/EventRun.h"
 #include "run/ErrorText.h"
 #include "run/LastRunLine.h"
 
-void RunFromStart() {
-    ScanHandlerLabels();
-    NextLine = 0;
-    Running = true;
-    RunMain();
-}
+void RunFromStart() { EventRun({ScriptEvent::Kind::Start}).RunOn(); }
 
 RunOutcome StoppedAt(RunOutcome::Kind kind) { return {kind, LastRunLine(), {}, {}}; }
 
