@@ -105,14 +105,13 @@ bool Execute([[maybe_unused]] int64_t left) {
             if constexpr (InSection) SectionLinesLeft = left;                          \
         }                                                                              \
     } while (0)
-    // The next line at pc: counted and offered to the trap first, when one is set.
+    // The next line at pc: counted and offered to the trap first, when one is set. (Watched is a
+    // constant: without a trap the test is compiled away.)
 #define START_LINE()                                                                   \
     do {                                                                               \
-        if constexpr (Watched) {                                                       \
-            if (pc < count) {                                                          \
-                if (traps[pc] || run >= trapAt) [[unlikely]] goto trap;                \
-                ++run;                                                                 \
-            }                                                                          \
+        if (Watched && pc < count) {                                                   \
+            if (traps[pc] || run >= trapAt) [[unlikely]] goto trap;                    \
+            ++run;                                                                     \
         }                                                                              \
         DISPATCH(table);                                                               \
     } while (0)
@@ -248,7 +247,7 @@ outside:  // NextLine is outside the script (a section may run past its end)
     }
     goto reload;
 trap:  // the trap may throw; when it returns, the line runs the general way
-    if constexpr (Watched) {
+    if (Watched) {
         PUBLISH(pc, current, args);
         if (ActiveLineTrap) ActiveLineTrap->Before(pc);
         LinesRun = run + 1;
