@@ -21,7 +21,7 @@ void EventRun::RunSectionOn() {
 
 EventRun::Step EventRun::AfterSection() const {
     switch (event_.kind) {
-    case ScriptEvent::Kind::MouseDown: return step_ == Step::Left ? Step::Right : Step::Resume;
+    case ScriptEvent::Kind::MouseDown: return step_ == Step::Left ? Step::Left : Step::Resume;
     case ScriptEvent::Kind::Key: return Step::Resume;
     default: return Step::Done;
     }

@@ -26,6 +26,9 @@ public:
     int SectionLabel() const { return inSection_ ? label_ : -1; }
 
 private:
+    // What comes next. First: the event's own start. Left: a press's right section (its left one
+    // is done). Right, Section: what follows the section. Resume: the resumption of a main program
+    // halted by "stop". Main: the main program. Done: nothing.
     enum class Step : uint8_t { First, Left, Right, Section, Resume, Main, Done };
     // Enters the section of handler label `label` from `entry`, unless it lies past the script.
     void Enter(int label, int32_t entry);

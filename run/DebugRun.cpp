@@ -59,6 +59,15 @@ std::string DebugRun::SetBreakpoint(int32_t line, std::string_view condition) {
 
 void DebugRun::ClearBreakpoint(int32_t line) { breakpoints_.erase(line); }
 
+void DebugRun::ShiftLines(int32_t at, int32_t count) {
+    std::map<int32_t, BreakCondition> moved;
+    for (auto& [line, condition] : breakpoints_) {
+        if (line < at) moved.emplace(line, std::move(condition));
+        else if (count > 0 || line >= at - count) moved.emplace(line + count, std::move(condition));
+    }
+    breakpoints_ = std::move(moved);
+}
+
 void DebugRun::SetWatch(int32_t reg, bool on) {
     if (!ValidRegister(reg)) return;
     if (on) watches_.insert(reg);

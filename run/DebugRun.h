@@ -36,6 +36,9 @@ public:
     // any time, also while the run is stopped.
     std::string SetBreakpoint(int32_t line, std::string_view condition = {});
     void ClearBreakpoint(int32_t line);
+    // The editor inserted (`count` above 0) or deleted (below 0) lines at line `at`: breakpoints
+    // below follow their lines, those on deleted lines go.
+    void ShiftLines(int32_t at, int32_t count);
     const std::map<int32_t, BreakCondition>& Breakpoints() const { return breakpoints_; }
     // A watched register (1 to 99) stops the run before the line after one that changed it.
     void SetWatch(int32_t reg, bool on);

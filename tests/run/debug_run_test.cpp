@@ -71,6 +71,17 @@ TEST(DebugRun, AConditionThatIsNoConditionIsRefused) {
     }
 }
 
+TEST(DebugRun, BreakpointsFollowTheirLinesAsLinesAreInsertedAndDeleted) {
+    DebugRun debug;
+    for (int32_t line : {2, 5, 6, 9}) debug.SetBreakpoint(line, line == 9 ? "#1 = 2" : "");
+    debug.ShiftLines(3, 2);   // two lines inserted before line 3
+    debug.ShiftLines(7, -2);  // lines 7 and 8 deleted, and their breakpoints (of lines 5 and 6)
+    std::vector<std::pair<int32_t, std::string>> left;
+    for (const auto& [line, condition] : debug.Breakpoints()) left.emplace_back(line, condition.Text());
+    const std::vector<std::pair<int32_t, std::string>> expected = {{2, ""}, {9, "#1 = 2"}};
+    EXPECT_EQ(left, expected);
+}
+
 TEST(DebugRun, StepsRunOneLineAndLandOnAJumpsTarget) {
     Load(Counting);
     DebugRun debug;

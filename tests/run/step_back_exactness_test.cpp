@@ -31,6 +31,7 @@ const ScriptEvent Events[] = {
     {ScriptEvent::Kind::Tick},
     {ScriptEvent::Kind::Key, 0, 0, 0, 39},
     {ScriptEvent::Kind::MouseMove, 0, 50, 60},
+    {ScriptEvent::Kind::MouseDown, LeftButton | RightButton, 300, 200},
     {ScriptEvent::Kind::MouseDown, LeftButton, 200, 150},
     {ScriptEvent::Kind::Tick},
     {ScriptEvent::Kind::Key, 0, 0, 0, 32},
