@@ -6,6 +6,7 @@
 //   kelvo_bench record SCRIPT [REGISTER] the same with --record: from pressing "run" until the GIF
 //                                        is written
 //   kelvo_bench startup                  prints "<ms since launch> <peak KiB>" once shown and idle
+//   kelvo_bench debug ...                the debugger's rows, with no window (bench/DebugBench.h)
 //   kelvo_bench check SCRIPT [TIMES]     prints the seconds of the editor's check of the script and of
 //                                        loading it for a run (split, every line parsed), medians of
 //                                        TIMES (301 unless given)
@@ -32,6 +33,7 @@
 #include "app/ScriptFile.h"
 #include "app/TForm1.h"
 #include "app/WindowRecorder.h"
+#include "bench/DebugBench.h"
 #include "files/ScriptBytes.h"
 #include "interpreter/ScriptCheck.h"
 #include "interpreter/ScriptLines.h"
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", KELVO_BENCH_BUILD);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "debug") == 0) return DebugBench(argc - 2, argv + 2);
     QApplication app(argc, argv);
     // "fonte.txt" is read and written in a folder of the benchmark's own.
     QTemporaryDir folder;
@@ -186,6 +189,6 @@ int main(int argc, char** argv) {
         return StrokeOnLargePicture(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 400);
     std::fprintf(stderr,
                  "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT "
-                 "[TIMES] | stroke [STEPS]\n");
+                 "[TIMES] | stroke [STEPS] | debug ...\n");
     return 2;
 }

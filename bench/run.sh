@@ -69,6 +69,22 @@ page() {  # key script register expected
     [ "${out#* }" = "$4" ] || { echo "$2 in the page: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
     note "$1" "${out%% *}"
 }
+# The debugger, on the core with no window: count.fnt without it and with breakpoints on lines
+# outside its loop; the history that 10 s of bounce.fnt's clock leave, at full speed; the slowest
+# step back and frame back from its 400th frame.
+debugging() {
+    local out
+    out=$("$bin/kelvo_bench" debug count count.fnt)
+    [ "${out##* }" = 100000000 ] || { echo "count.fnt under the debugger: #10 ended as ${out##* }" >&2; exit 1; }
+    note debug.plain "${out%% *}"
+    out=${out#* }
+    note debug.count "${out%% *}"
+    out=$(cd "$here/../examples" && "$bin/kelvo_bench" debug history bounce.fnt 10)
+    note debug.history "${out%% *}"
+    out=$(cd "$here/../examples" && "$bin/kelvo_bench" debug back bounce.fnt 34 "frames = 400")
+    note debug.back "${out%% *}"
+    note debug.frameback "${out#* }"
+}
 startup() {  # key program...
     local key=$1 out
     shift
@@ -89,6 +105,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo big run big.fnt 10 0
             check
             stroke
+            debugging
             page count.page count.fnt 10 100000000
             page sprites.page sprites.fnt 10 1000000
             startup kelvo "$bin/kelvo_bench" startup
@@ -150,8 +167,14 @@ row "check 1k" check "Kelvo loading it for a run" check.load ms -
 row "check 200k" check.missing "Kelvo loading it for a run" check.missing.load s -
 row "page count" count.page "Kelvo count, desktop" count s 2.0
 row "page sprite" sprites.page "Kelvo sprites, desktop" sprites s 2.0
+row breakpoints debug.count "Kelvo count, no breakpoint" debug.plain s 3.0
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
+
+# The debugger's history and its steps back, against their limits.
+awk -v m="$(median debug.history)" 'BEGIN { printf "history of 10 s of bounce.fnt: %.1f MiB, target <= 64 MiB: %s\n", m, (m <= 64) ? "met" : "NOT met" }'
+awk -v s="$(median debug.back)" -v f="$(median debug.frameback)" \
+    'BEGIN { printf "step back: %.2f ms, frame back: %.2f ms, target <= 50 ms: %s\n", s, f, (s <= 50 && f <= 50) ? "met" : "NOT met" }'
 
 # The check runs while the user types: a 1,000-line script is checked in 5 ms at most.
 awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "Unit5.h"
 #include "cli/HeadlessHost.h"
@@ -19,6 +20,7 @@
 #include "media/ImageWriter.h"
 #include "run/CloseSignals.h"
 #include "run/ErrorText.h"
+#include "run/LineTrace.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 
@@ -171,7 +173,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (auto exeDir = ExecutableFolderBytes()) PictureFolders.ExamplesFolder = ExamplesFolderFor(*exeDir);
     WindowStartValues();
     Script.TakeText(ScriptTextFromFileBytes(bytes));
+    std::optional<LineTrace> trace;
+    if (options.trace) trace.emplace(options.script, options.traceLimit.value_or(LineTrace::DefaultLimit), out);
     const RunOutcome::Kind ending = RunToEnd(host, options.script, err);
+    if (trace) trace->Finish();
     if (ending == RunOutcome::Kind::TimeLimit && !options.milliseconds)
         ReportDefaultLength(options, host.Frames(), err);
     int status = StatusOf(ending);

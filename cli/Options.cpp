@@ -10,11 +10,11 @@
 #include "cli/OutputFiles.h"
 
 namespace {
-int64_t Count(const std::string& option, const std::string& text) {
+int64_t Count(const std::string& option, const std::string& text, const char* things) {
     int64_t n = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (error != std::errc() || end != text.data() + text.size() || n < 1)
-        throw UsageError{option + " needs a whole number of frames above 0, not '" + text + "'"};
+        throw UsageError{option + " needs a whole number of " + things + " above 0, not '" + text + "'"};
     return n;
 }
 
@@ -38,7 +38,8 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--record", [](Options& o, auto&, auto& v) { o.record = v; }},
         {"--png", [](Options& o, auto&, auto& v) { o.png = v; }},
         {"--gif", [](Options& o, auto&, auto& v) { o.gif = v; }},
-        {"--frames", [](Options& o, auto& n, auto& v) { o.frames = Count(n, v); }},
+        {"--frames", [](Options& o, auto& n, auto& v) { o.frames = Count(n, v, "frames"); }},
+        {"--trace-limit", [](Options& o, auto& n, auto& v) { o.traceLimit = Count(n, v, "lines"); }},
         {"--seconds", [](Options& o, auto& n, auto& v) { o.milliseconds = Milliseconds(n, v); }},
     };
     return options;
@@ -48,6 +49,7 @@ void Flag(Options& o, const std::string& name, bool& headless) {
     if (name == "--headless") headless = true;
     else if (name == "--check") o.mode = Options::Mode::Check;
     else if (name == "--registers") o.registers = true;
+    else if (name == "--trace") o.trace = true;
     else if (name == "--help" || name == "-h") o.mode = Options::Mode::Help;
     else if (name == "--version") o.mode = Options::Mode::Version;
     else throw UsageError{"unknown option " + name};
@@ -55,15 +57,17 @@ void Flag(Options& o, const std::string& name, bool& headless) {
 
 // Which options belong to which mode.
 void CheckMode(const Options& o, bool headless) {
-    const bool headlessOnly = !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds || o.registers;
+    const bool headlessOnly = !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds || o.registers || o.trace;
     if (!headless && headlessOnly)
-        throw UsageError{"--png, --gif, --frames, --seconds and --registers need --headless"};
+        throw UsageError{"--png, --gif, --frames, --seconds, --registers and --trace need --headless"};
+    if (o.traceLimit && !o.trace) throw UsageError{"--trace-limit needs --trace"};
     if (headless && !o.record.empty()) throw UsageError{"--record is for the window; with --headless use --gif"};
     if (headless && o.script.empty()) throw UsageError{"--headless needs a script"};
 }
 // --check takes one script or more and nothing else.
 Options CheckOptions(Options o, bool headless) {
-    if (headless || !o.record.empty() || !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds || o.registers)
+    if (headless || !o.record.empty() || !o.png.empty() || !o.gif.empty() || o.frames || o.milliseconds ||
+        o.registers || o.trace || o.traceLimit)
         throw UsageError{"--check takes scripts and no other option"};
     if (o.checked.empty()) throw UsageError{"--check needs a script"};
     return o;
@@ -111,7 +115,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     return "usage: kelvo [--record OUT.gif] [SCRIPT]\n"
-           "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers] SCRIPT\n"
+           "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers]\n"
+           "                        [--trace [--trace-limit N]] SCRIPT\n"
            "       kelvo --check SCRIPT...\n"
            "       kelvo --help | --version\n";
 }
@@ -134,6 +139,10 @@ std::string HelpText() {
            "                     (without --seconds a run ends after 10 s of the clock at the latest,\n"
            "                     also with --frames)\n"
            "  --registers        print every register that is not 0 at the end: #N name = value\n"
+           "  --trace            print every line run as SCRIPT:LINE: text, followed by the registers\n"
+           "                     that it changed, one an indented line: #N name = value\n"
+           "  --trace-limit N    print at most N lines of the trace (10000 unless given), then say how\n"
+           "                     many more ran\n"
            "  --check            check each SCRIPT as the editor does and print every finding as\n"
            "                     SCRIPT:LINE:COLUMN: text; exit 1 when there is any, 0 when none\n"
            "\n"

@@ -16,6 +16,8 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<int64_t> milliseconds;  // --seconds, in milliseconds
     bool registers = false;
+    bool trace = false;
+    std::optional<int64_t> traceLimit;  // --trace-limit: lines of the trace
 };
 
 // An argument list that makes no sense; `what` says why, in a line.

@@ -6,6 +6,12 @@
 
 // Runs one handler section from `entry`, at most as many lines as lie between it and the end.
 void RunSection(int32_t entry);
+// The two halves of RunSection, for a section that may stop in the middle and be run on: NextLine
+// moves to `entry` and the section's budget is set (SectionLinesLeft), unless the entry lies past
+// the script (false); `returnLine` receives the line to come back to after "end".
+bool EnterSection(int32_t entry, int32_t& returnLine);
+// Runs the section on from NextLine with the budget it has left.
+void RunSectionLines(int32_t returnLine);
 // Resumes a main program halted by "stop".
 void ResumeMain();
 

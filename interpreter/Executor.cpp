@@ -7,6 +7,7 @@
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
 #include "interpreter/LineHook.h"
+#include "interpreter/LineTrap.h"
 #include "interpreter/Relation.h"
 #include "interpreter/Runner.h"
 
@@ -57,8 +58,10 @@ void PassEmptyLines(int64_t n) {
 // "end". True when a line "end" stopped it. The line hook is called whenever its count of lines has
 // run out, before the budget is looked at. Before anything outside the loop runs (a general line,
 // the hook) the loop publishes its position, and afterwards reads it back from the module state
-// (reload), which that may have changed.
-template <bool InSection>
+// (reload), which that may have changed. Watched: a line trap is set (LineTrap.h); the loop counts
+// each line of the script before it starts it, calls the trap where asked and joins no pairs, so
+// that the trap sees every line. The loop without a trap is the same code as it ever was.
+template <bool InSection, bool Watched>
 bool Execute([[maybe_unused]] int64_t left) {
 #if KELVO_COMPUTED_GOTO
 #define STEP(name) name:
@@ -89,6 +92,29 @@ bool Execute([[maybe_unused]] int64_t left) {
     const FastOp* op;
     int32_t count, pc, current, args;
     int32_t tick = LineHookCount;  // lines until the hook's next call
+    // Watched only: the lines started, the count at which the trap is called, the marked lines.
+    [[maybe_unused]] int64_t run = 0, trapAt = NoTrapCount;
+    [[maybe_unused]] const uint8_t* traps = nullptr;
+
+    // Before anything outside the loop runs: its position, and what a trap reads of it.
+#define PUBLISH(next, cur, arg)                                                        \
+    do {                                                                               \
+        Publish(next, cur, arg);                                                       \
+        if constexpr (Watched) {                                                       \
+            LinesRun = run;                                                            \
+            if constexpr (InSection) SectionLinesLeft = left;                          \
+        }                                                                              \
+    } while (0)
+    // The next line at pc: counted and offered to the trap first, when one is set. (Watched is a
+    // constant: without a trap the test is compiled away.)
+#define START_LINE()                                                                   \
+    do {                                                                               \
+        if (Watched && pc < count) {                                                   \
+            if (traps[pc] || run >= trapAt) [[unlikely]] goto trap;                    \
+            ++run;                                                                     \
+        }                                                                              \
+        DISPATCH(table);                                                               \
+    } while (0)
 
     // After a line run here: `lines` more lines spent, then the hook (unless the line made sure that
     // the count cannot have run out: `watch` false), the budget, the next line.
@@ -99,12 +125,12 @@ bool Execute([[maybe_unused]] int64_t left) {
         if ((watch) && tick <= 0) [[unlikely]] goto hook;                              \
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
-                Publish(pc, current, args);                                            \
+                PUBLISH(pc, current, args);                                            \
                 return false;                                                          \
             }                                                                          \
         }                                                                              \
         op = &ops[pc];                                                                 \
-        DISPATCH(table);                                                               \
+        START_LINE();                                                                  \
     } while (0)
 #define NEXT_LINE(lines) AFTER_LINES(lines, true)
 
@@ -113,6 +139,12 @@ reload:
     count = Script.Count();
     pc = NextLine;
     current = args = -1;
+    if constexpr (Watched) {
+        if (TrappedLines.size() < static_cast<std::size_t>(count) + 2) TrappedLines.resize(count + 2);
+        traps = TrappedLines.data();
+        run = LinesRun;
+        trapAt = TrapAtCount;
+    }
     if constexpr (InSection) {
         if (left <= 0) return false;
     } else {
@@ -120,7 +152,7 @@ reload:
     }
     if (pc < 0 || pc > count + 1) goto outside;
     op = &ops[pc];
-    DISPATCH(table);
+    START_LINE();
 
 #if !KELVO_COMPUTED_GOTO
 dispatch:
@@ -161,7 +193,7 @@ dispatch:
     STEP(AddIf) {
         // Split where the budget ends between the two lines, or the count at or before the second: so
         // a pair never needs to look at the count afterwards.
-        if ((InSection && left < 2) || tick <= 2) [[unlikely]] goto addLine;
+        if (Watched || (InSection && left < 2) || tick <= 2) [[unlikely]] goto addLine;
         const int32_t sum = WrappingAdd(Registers[op->Reg], op->Value);
         Registers[op->Reg] = sum;
         ++pc;
@@ -169,7 +201,7 @@ dispatch:
         AFTER_LINES(2, false);
     }
     STEP(SubIf) {
-        if ((InSection && left < 2) || tick <= 2) [[unlikely]] goto subLine;
+        if (Watched || (InSection && left < 2) || tick <= 2) [[unlikely]] goto subLine;
         const int32_t difference = WrappingSub(Registers[op->Reg], op->Value);
         Registers[op->Reg] = difference;
         ++pc;
@@ -177,10 +209,10 @@ dispatch:
         AFTER_LINES(2, false);
     }
     STEP(End)
-        Publish(pc + 1, pc, pc);
+        PUBLISH(pc + 1, pc, pc);
         return true;
     STEP(Past)
-        Publish(pc, current, args);
+        PUBLISH(pc, current, args);
         if constexpr (InSection) goto outside;
         return false;
     STEP(Undecoded)  // the first run of this line since the text was set
@@ -188,7 +220,8 @@ dispatch:
         Script.Prepare(pc);
         DISPATCH(table);
     STEP(General)
-        Publish(pc, current, args);
+        PUBLISH(pc, current, args);
+    generalLine:
         if (RunLine()) return true;
         if constexpr (InSection) --left;
         tick -= GeneralLineWeight;
@@ -199,7 +232,7 @@ dispatch:
 #endif
 
 hook:
-    Publish(pc, current, args);
+    PUBLISH(pc, current, args);
 callHook:
     tick = LineHookCount;
     CallLineHook();
@@ -213,6 +246,16 @@ outside:  // NextLine is outside the script (a section may run past its end)
         PassEmptyLines(-static_cast<int64_t>(pc));
     }
     goto reload;
+trap:  // the trap may throw; when it returns, the line runs the general way
+    if (Watched) {
+        PUBLISH(pc, current, args);
+        if (ActiveLineTrap) ActiveLineTrap->Before(pc);
+        LinesRun = run + 1;
+        goto generalLine;
+    }
+    goto reload;
+#undef START_LINE
+#undef PUBLISH
 #undef NEXT_LINE
 #undef AFTER_LINES
 #undef DISPATCH
@@ -222,6 +265,9 @@ outside:  // NextLine is outside the script (a section may run past its end)
 }  // namespace
 // clang-format on
 
-void RunMain() { Execute<false>(0); }
+void RunMain() {
+    if (ActiveLineTrap) Execute<false, true>(0);
+    else Execute<false, false>(0);
+}
 
-bool RunAtMost(int64_t lines) { return Execute<true>(lines); }
+bool RunAtMost(int64_t lines) { return ActiveLineTrap ? Execute<true, true>(lines) : Execute<true, false>(lines); }

@@ -2,17 +2,11 @@
 #include "run/RunGuarded.h"
 
 #include "Unit5.h"
-#include "interpreter/Runner.h"
+#include "events/EventRun.h"
 #include "run/ErrorText.h"
 #include "run/LastRunLine.h"
 
-void RunFromStart() {
-    BufferMode = false;  // the run button shows the screen: drawing goes to it until "buffer" says otherwise
-    ScanHandlerLabels();
-    NextLine = 0;
-    Running = true;
-    RunMain();
-}
+void RunFromStart() { EventRun({ScriptEvent::Kind::Start}).RunOn(); }
 
 void ScriptStopped() {
     Timer1State.Enabled = false;

@@ -15,6 +15,7 @@ struct RunOutcome {
         CloseRequested,  // a close of the program stopped it
         FrameLimit,      // the frames that the run may show were all shown
         TimeLimit,       // the clock reached the length of the run
+        Paused,          // the debugger stopped it before `line`, to be run on (run/DebugRun.h)
     };
     Kind kind = Kind::Ended;
     int32_t line = 0;          // the line where it stopped, from 0 (any kind but Ended and Halted)

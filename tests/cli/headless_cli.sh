@@ -30,7 +30,8 @@ expect() {  # WHAT STATUS STDOUT STDERR, after a run
 }
 
 usage=$(printf '%s\n' "usage: kelvo [--record OUT.gif] [SCRIPT]" \
-    "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers] SCRIPT" \
+    "       kelvo --headless [--png OUT.png] [--gif OUT.gif] [--frames N] [--seconds S] [--registers]" \
+    "                        [--trace [--trace-limit N]] SCRIPT" \
     "       kelvo --check SCRIPT..." \
     "       kelvo --help | --version")
 
@@ -49,7 +50,7 @@ $usage"
 done <<'CASES'
 --headless|--headless needs a script
 --bogus err.fnt|unknown option --bogus
---png x.png err.fnt|--png, --gif, --frames, --seconds and --registers need --headless
+--png x.png err.fnt|--png, --gif, --frames, --seconds, --registers and --trace need --headless
 --headless --record x.gif err.fnt|--record is for the window; with --headless use --gif
 --headless --frames 0 err.fnt|--frames needs a whole number of frames above 0, not '0'
 --headless --seconds 1.2345 err.fnt|--seconds needs a number of seconds such as 5 or 2.5, not '1.2345'

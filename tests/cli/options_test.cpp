@@ -71,8 +71,8 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
     // clang-format off
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--headless"}, "--headless needs a script"},
-        {{"--frames", "3", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
-        {{"--registers", "g.fnt"}, "--png, --gif, --frames, --seconds and --registers need --headless"},
+        {{"--frames", "3", "g.fnt"}, "--png, --gif, --frames, --seconds, --registers and --trace need --headless"},
+        {{"--registers", "g.fnt"}, "--png, --gif, --frames, --seconds, --registers and --trace need --headless"},
         {{"--headless", "--record", "r.gif", "g.fnt"}, "--record is for the window; with --headless use --gif"},
         {{"--check"}, "--check needs a script"},
         {{"--check", "--headless", "a.fnt"}, "--check takes scripts and no other option"},
@@ -85,6 +85,10 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
         {{"--headless", "--frames", "2x", "g.fnt"}, "--frames needs a whole number of frames above 0, not '2x'"},
         {{"--headless", "--frames", "99999999999999999999", "g.fnt"},
          "--frames needs a whole number of frames above 0, not '99999999999999999999'"},
+        {{"--trace", "g.fnt"}, "--png, --gif, --frames, --seconds, --registers and --trace need --headless"},
+        {{"--headless", "--trace-limit", "5", "g.fnt"}, "--trace-limit needs --trace"},
+        {{"--headless", "--trace", "--trace-limit", "0", "g.fnt"}, "--trace-limit needs a whole number of lines above 0, not '0'"},
+        {{"--check", "--trace", "a.fnt"}, "--check takes scripts and no other option"},
         {{"--headless", "--seconds", ".5", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '.5'"},
         {{"--headless", "--seconds", "5.", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '5.'"},
         {{"--headless", "--seconds", "-2", "g.fnt"}, "--seconds needs a number of seconds such as 5 or 2.5, not '-2'"},

@@ -1,0 +1,110 @@
+// The debugger's rows: what breakpoints cost a loop that does not reach them, how much memory the
+// history of a run takes, and how long a step back takes.
+#include "bench/DebugBench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Unit5.h"
+#include "files/ScriptBytes.h"
+#include "run/DebugRun.h"
+#include "run/RunGuarded.h"
+#include "run/StartValues.h"
+
+namespace {
+const ScriptEvent Start{ScriptEvent::Kind::Start};
+
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Load(const char* path) {
+    WindowStartValues();
+    Script.TakeText(ScriptTextFromFileBytes(ReadScriptFileBytes(path)));
+}
+
+// "pause" moves a clock instead of sleeping; the run ends when the clock passes `until`.
+class ClockHost : public WindowHost {
+public:
+    explicit ClockHost(int64_t until) : until_(until) {}
+    void ScreenChanged() override {}
+    void ShowScreen() override {}
+    void ResizeClient(int, int) override {}
+    void Sleep(int32_t ms) override {
+        now += ms;
+        if (now > until_) throw RunStopped{RunOutcome::Kind::TimeLimit};
+    }
+    void ApplyTimer(bool, uint32_t, bool) override {}
+    int64_t now = 0;
+
+private:
+    int64_t until_;
+};
+
+int Count(const char* path) {
+    Load(path);
+    const double plain = Seconds([] { RunProgram(); });
+    Load(path);
+    DebugRun debug;
+    debug.SetBreakpoint(0);
+    debug.SetBreakpoint(Script.Count() - 1);
+    const double watched = Seconds([&] {
+        for (RunOutcome o = debug.Run(Start); o.kind == RunOutcome::Kind::Paused;) o = debug.Continue();
+    });
+    std::printf("%.6f %.6f %d\n", plain, watched, Registers[10]);
+    return 0;
+}
+
+int History(const char* path, double seconds) {
+    Load(path);
+    ClockHost host(static_cast<int64_t>(seconds * 1000));
+    Host = &host;
+    DebugRun debug([&] { return host.now; });
+    debug.SetBreakpoint(0, "#99 = 12345");  // set, never stopping
+    const RunOutcome outcome = debug.Run(Start);
+    Host = nullptr;
+    if (outcome.kind != RunOutcome::Kind::TimeLimit) {
+        std::fprintf(stderr, "kelvo_bench: the run ended before %.3f s of its clock\n", seconds);
+        return 1;
+    }
+    std::printf("%.2f %d\n", static_cast<double>(debug.History().Bytes()) / (1024 * 1024), debug.History().Frames());
+    return 0;
+}
+
+int Back(const char* path, int line, const char* condition) {
+    Load(path);
+    ClockHost host(1'000'000'000);
+    Host = &host;
+    DebugRun debug([&] { return host.now; });
+    if (!debug.SetBreakpoint(line - 1, condition).empty() || debug.Run(Start).kind != RunOutcome::Kind::Paused) {
+        std::fprintf(stderr, "kelvo_bench: no stop at line %d where %s\n", line, condition);
+        return 1;
+    }
+    double step = 0, frame = 0;
+    for (int i = 0; i < 20; ++i) step = std::max(step, Seconds([&] { debug.StepBack(); }));
+    for (int i = 0; i < 5; ++i) frame = std::max(frame, Seconds([&] { debug.FrameBack(); }));
+    Host = nullptr;
+    if (!debug.View().refused.empty()) {
+        std::fprintf(stderr, "kelvo_bench: %s\n", debug.View().refused.c_str());
+        return 1;
+    }
+    std::printf("%.3f %.3f\n", step * 1000, frame * 1000);
+    return 0;
+}
+}  // namespace
+
+int DebugBench(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[0], "count") == 0) return Count(argv[1]);
+    if (argc >= 3 && std::strcmp(argv[0], "history") == 0) return History(argv[1], std::atof(argv[2]));
+    if (argc >= 4 && std::strcmp(argv[0], "back") == 0) return Back(argv[1], std::atoi(argv[2]), argv[3]);
+    std::fprintf(stderr,
+                 "usage: kelvo_bench debug count SCRIPT | history SCRIPT SECONDS | back SCRIPT LINE CONDITION\n");
+    return 2;
+}

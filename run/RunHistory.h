@@ -1,0 +1,69 @@
+// The history of a run for stepping back: a snapshot of the state at every frame shown, at the
+// start of every event and every so many lines, each snapshot keeping its pictures as their
+// differences from the next one; and the record of the events that came from outside, so that a
+// replay from a snapshot meets the same input. The oldest snapshots go once more than the last
+// 10 seconds and the last 200 frames are kept.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "events/EventRun.h"
+#include "run/PictureDiff.h"
+#include "run/StateCopy.h"
+
+// Where a run stands: the event (its place in the record) and the lines started until then.
+struct RunPlace {
+    int64_t event = 0;
+    int64_t lines = 0;
+    auto operator<=>(const RunPlace&) const = default;
+};
+
+class RunHistory {
+public:
+    struct Snapshot {
+        RunPlace place;
+        EventRun run{ScriptEvent{}};  // the event's progress
+        int64_t sectionLeft = 0;      // SectionLinesLeft
+        int64_t time = 0;             // the run's clock, in milliseconds
+        bool frame = false;           // taken after a frame was shown (else at an event's start or a count)
+        StateCopy state;
+        std::vector<std::pair<uint8_t, PictureDiff>> back;  // turns the next snapshot's pictures into these
+    };
+    struct Recorded {
+        ScriptEvent event;
+        int64_t time = 0;
+    };
+
+    // Forgets everything: a new run starts.
+    void Clear();
+    // Records an event that the front end runs; returns its place in the record.
+    int64_t Record(const ScriptEvent& event, int64_t time);
+    const Recorded& EventAt(int64_t place) const { return events_[static_cast<std::size_t>(place - firstEvent_)]; }
+    int64_t LastEvent() const { return firstEvent_ + static_cast<int64_t>(events_.size()) - 1; }
+
+    // Takes a snapshot of the module state now, unless one is kept at `place` or later already.
+    void Take(RunPlace place, const EventRun& run, int64_t time, bool frame);
+    bool Empty() const { return snapshots_.empty(); }
+    RunPlace Newest() const { return snapshots_.back().place; }
+    // The latest snapshot at or before `place` and no further in lines (with `frameOnly`, of a
+    // frame, strictly before it), or -1 when none is kept. An event that runs no line starts at
+    // the count of lines where the event before it ended: only the count tells which came first.
+    int Find(RunPlace place, bool frameOnly) const;
+    // Puts snapshot `i` back into the module state; returns it for its event and place.
+    const Snapshot& Restore(int i);
+
+    int Frames() const;
+    std::size_t Bytes() const;
+
+private:
+    void DropOld();
+    std::deque<Snapshot> snapshots_;
+    std::array<Bitmap, PictureCount> newest_;  // the pictures of the newest snapshot
+    std::deque<Recorded> events_;
+    int64_t firstEvent_ = 0;
+};
