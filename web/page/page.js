@@ -13,6 +13,8 @@ import { BrowserStore } from './storage.js';
 import { StatusLine } from './status.js';
 import { Findings } from './findings.js';
 import { Guide } from './guide.js';
+import { publishedGame } from './publish.js';
+import { download } from './download.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -20,12 +22,6 @@ const $ = id => document.getElementById(id);
 const DoubleClickMs = 400;
 
 const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $('ErrorBox');
-const editor = new Editor($('Fonte'), () => {
-  autosave();
-  status.edited();
-  findings.later();
-  forgetLink();
-});
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, framesDone = false;
@@ -41,12 +37,22 @@ const core = await loadCore({
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
 });
+const editor = new Editor($('Fonte'), core, {
+  onEdit: () => {
+    autosave();
+    status.edited();
+    findings.later();
+    forgetLink();
+  },
+  onCursor: () => findings.showCursor(),
+  hoverAllowed: () => !busy,
+});
 const storage = await BrowserStore.open();
 // The caption names the script file last loaded or saved.
 const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
 caption('scripting workbench');
 const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
-const findings = new Findings(core, editor.area, (line, text) => status.finding(line, text), () => busy);
+const findings = new Findings(core, editor, (line, text) => status.finding(line, text), () => busy);
 const guide = new Guide($('Guide'), core);
 const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';
 
@@ -293,6 +299,18 @@ $('Bshare').addEventListener('click', async () => {
   }
 });
 
+// "publish": the script, its pictures and the program as one page, downloaded as NAME.html.
+$('Bpublish').addEventListener('click', async () => {
+  const script = editor.text(), name = files.name.replace(/\.fnt$/i, '');
+  try {
+    const html = await publishedGame(script, files.namedPictures(script), name, location.href.split('#')[0]);
+    download(`${name}.html`, new Blob([html], { type: 'text/html' }));
+    say(`${name}.html holds the script, its pictures and the program: it plays in any browser, from a disk or any host.`);
+  } catch (e) {
+    say(`The page could not be published (${e.message}).`);
+  }
+});
+
 // The script of a link replaces the editor's, its pictures go into the working folder, and the
 // link leaves the address. A link that cannot be read or is too large changes nothing.
 async function openLinkedScript() {
@@ -319,6 +337,10 @@ await openLinkedScript();
 findings.checkNow();
 noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
+
+// The page installs as an app and opens offline through its service worker (served pages only).
+if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+  navigator.serviceWorker.register('sw.js').catch(e => say(`This page cannot work offline here (${e.message}).`));
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
