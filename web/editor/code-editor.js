@@ -4,7 +4,7 @@
 // unchanged: Enter breaks the line and nothing is indented or completed behind the user's back.
 import { EditorState, StateEffect, StateField, RangeSetBuilder } from '@codemirror/state';
 import { EditorView, ViewPlugin, Decoration, lineNumbers, keymap, hoverTooltip, drawSelection } from '@codemirror/view';
-import { history, defaultKeymap, historyKeymap, insertNewline } from '@codemirror/commands';
+import { history, defaultKeymap, historyKeymap, insertNewline, isolateHistory } from '@codemirror/commands';
 
 // The classes of the colouring's kinds, in the order of the core's kinds.
 const KindClasses = ['comment', 'label', 'handler', 'command', 'end', 'target', 'register', 'picture'];
@@ -89,11 +89,12 @@ export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCurs
   const view = new EditorView({ state: stateOf(''), parent });
   return {
     view,
-    // The whole text replaced: as a step of the undo history, or as a new start without one.
+    // The whole text replaced: as a step of the undo history of its own, never joined to the typing
+    // before or after it, or as a new start without a history.
     setText(text, undoable) {
       if (!undoable) return view.setState(stateOf(text));
       view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text }, selection: { anchor: 0 },
-        scrollIntoView: true });
+        annotations: isolateHistory.of('full'), scrollIntoView: true });
     },
     setUnderlines: ranges => view.dispatch({ effects: setUnderlines.of(ranges) }),
   };

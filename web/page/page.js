@@ -340,7 +340,8 @@ if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // The page installs as an app and opens offline through its service worker (served pages only).
 if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-  navigator.serviceWorker.register('sw.js').catch(e => say(`This page cannot work offline here (${e.message}).`));
+  navigator.serviceWorker.register('sw.js')
+    .catch(e => say(`${$('Message').textContent} This page will not open offline here (${e.message}).`.trim()));
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
