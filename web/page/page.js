@@ -299,6 +299,12 @@ $('Bshare').addEventListener('click', async () => {
   }
 });
 
+// "picture": the screen as it is shown, as NAME.png, encoded by the browser.
+$('Bpicture').addEventListener('click', () => {
+  const name = `${files.name.replace(/\.fnt$/i, '')}.png`;
+  $('Tela').toBlob(png => (png ? download(name, png) : say('The screen could not be made a picture.')), 'image/png');
+});
+
 // "publish": the script, its pictures and the program as one page, downloaded as NAME.html.
 $('Bpublish').addEventListener('click', async () => {
   const script = editor.text(), name = files.name.replace(/\.fnt$/i, '');

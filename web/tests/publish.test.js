@@ -1,11 +1,11 @@
-// "publish" in headless Chromium: the file it writes, opened from the disk with no server, plays
-// its script at once with the pictures it names, takes keys and the mouse, and stops by "stop" and
-// by Ctrl+C.
+// "publish" and "picture" in headless Chromium: the file that "publish" writes, opened from the disk
+// with no server, plays its script at once with the pictures it names, takes keys and the mouse,
+// and stops by "stop" and by Ctrl+C; "picture" saves the pixels shown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { testBench, openPage } from './support.js';
+import { testBench, openPage, runScript, pngPicture, shownPicture, difference } from './support.js';
 
 const bench = testBench('publish');
 
@@ -85,5 +85,19 @@ test('a published file opened from the disk plays its script with its pictures, 
   await game.click('#Rodar');
   await game.waitForFunction(() => window.kelvo.stopped(), { timeout: 10000 });
   assert.deepEqual(errors, []);
+  assert.deepEqual(page.errors, []);
+});
+
+test('"picture" saves the screen as a PNG with the pixels shown', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await runScript(page, 'cls 0x204080\nfig "ball" 30 40 1\nend\n');
+  const cdp = await page.createCDPSession();
+  const dir = fs.mkdtempSync(path.join(bench.work, 'picture-'));
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+  const done = new Promise(resolve => cdp.on('Browser.downloadProgress', e => { if (e.state === 'completed') resolve(); }));
+  await page.click('#Bpicture');
+  await done;
+  const saved = pngPicture(path.join(dir, 'hello.png'));
+  assert.equal(difference(saved, await shownPicture(page)), '');
   assert.deepEqual(page.errors, []);
 });
