@@ -67,7 +67,7 @@ test('after a run the mouse over a register shows its value, and over a colour t
 test('lines are coloured by the command table and numbered in the margin', async () => {
   const page = await openPage(bench.browser, bench.site.url);
   await page.evaluate(() => window.kelvo.editor.replace('] note\n:top\nshp 1 #10 0\nCls 3\nif< #1 5 top\nend\n'));
-  const kinds = await page.$$eval('#Fonte [class^="k-"]', es => es.map(e => `${e.className}:${e.textContent}`));
+  const kinds = await page.$$eval('#Fonte [class^="k-"]:not(.k-finding)', es => es.map(e => `${e.className}:${e.textContent}`));
   assert.deepEqual(kinds, ['k-comment:] note', 'k-label::top', 'k-command:shp', 'k-register:#10', 'k-command:if<',
     'k-register:#1', 'k-target:top', 'k-end:end']);
   const numbers = await page.$$eval('#Fonte .cm-lineNumbers .cm-gutterElement', es =>
