@@ -7,15 +7,10 @@
 #include <QTextCharFormat>
 #include <vector>
 
-class ScriptHighlighter : public QSyntaxHighlighter {
-public:
-    enum Kind { Comment, Label, HandlerLabel, CommandWord, EndWord, JumpTarget, RegisterRef, PictureName, KindCount };
-    struct Span {
-        int start, length;
-        Kind kind;
-        bool operator==(const Span&) const = default;
-    };
+#include "interpreter/LineColours.h"
 
+class ScriptHighlighter : public QSyntaxHighlighter, public LineColours {
+public:
     explicit ScriptHighlighter(QTextDocument* document);
     // The coloured stretches of one editor line, found the way the interpreter reads the line.
     static std::vector<Span> Classify(const QString& line);

@@ -3,6 +3,7 @@
 
 #include "Unit5.h"
 #include "graphics/BmpReader.h"
+#include "graphics/OpaqueSpans.h"
 #include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Cp1252.h"
@@ -33,18 +34,34 @@ void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
                     static_cast<int16_t>(picture.Width), static_cast<int16_t>(picture.Height), Registers[9]);
     TargetChanged();
 }
+
+// The runs of each slot's picture, found when it is loaded and found again when a draw leaves out
+// another key colour than the last one (register 9 may change at any line) or the slot holds
+// another picture.
+std::array<OpaqueSpans, SlotCount + 1> SlotSpans;
+
+const OpaqueSpans& SpansOfSlot(int32_t slot, uint32_t keyPixel) {
+    OpaqueSpans& spans = SlotSpans[slot];
+    if (!spans.Fit(Shapes[slot], keyPixel)) spans = FindOpaqueSpans(Shapes[slot], keyPixel);
+    return spans;
+}
 }  // namespace
 
 void CmdShape(const DecodedLine& d) {
     const int32_t slot = SlotOf(d.Args[0]);
     if (!slot) return;
     LoadBmpFile(PicturePath(Cp1252ToUtf8(PictureFileName(d.Args[1].Text))), Shapes[slot]);
+    SlotSpans[slot] = FindOpaqueSpans(Shapes[slot], PixelFromColour(Registers[9]));
 }
 
 void CmdShp(const DecodedLine& d) {
     const int32_t slot = SlotOf(d.Args[0]);
     if (!slot) return;
-    DrawKeyedOnTarget(Shapes[slot], EvalOperand(d.Args[1]), EvalOperand(d.Args[2]));
+    const int32_t x = EvalOperand(d.Args[1]), y = EvalOperand(d.Args[2]);
+    const OpaqueSpans& spans = SpansOfSlot(slot, PixelFromColour(Registers[9]));
+    // The coordinates arrive as 16-bit values, as for every keyed drawing.
+    DrawSpans(DrawingTarget(), static_cast<int16_t>(x), static_cast<int16_t>(y), Shapes[slot], spans);
+    TargetChanged();
 }
 
 void CmdFig(const DecodedLine& d) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build target needs, only those missing, through sudo when not root;
-# for the page's tests and benchmark also the npm packages of web/tests, from its lock file.
-# Usage: scripts/install-deps.sh build|test|bench|fuzz|package|web
+# for the page the npm packages of web/editor (its code editor and the bundler), for the page's tests
+# and benchmark also those of web/tests, each from its lock file ("editor": only those of web/editor).
+# Usage: scripts/install-deps.sh build|test|bench|fuzz|package|web|editor
 set -euo pipefail
 
 want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libpng-dev libgif-dev)
@@ -14,6 +15,7 @@ target=${1:-build}
 case "$target" in
   build) ;;
   web) want=(cmake ninja-build "${web[@]}") ;;
+  editor) want=() ;;
   # desktop-file-utils, libxml2-utils and shared-mime-info check the installed desktop files,
   # man-db the manual page.
   test) want+=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev clang-format
@@ -23,17 +25,19 @@ case "$target" in
   # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs,
   # lintian checks the package that comes out.
   package) want+=(dpkg-dev file lintian) ;;
-  *) echo "usage: $0 build|test|bench|fuzz|package|web" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|bench|fuzz|package|web|editor" >&2; exit 2 ;;
 esac
 
-# puppeteer-core as web/tests/package-lock.json pins it; it downloads no browser.
+# The npm packages of a folder of web/ as its package-lock.json pins them (puppeteer-core for the
+# tests downloads no browser; esbuild's binary comes in its own package). Once fetched they come from
+# npm's cache, so that a build needs no network.
 npm_packages() {
   local dir lock
-  dir=$(cd "$(dirname "$0")/../web/tests" && pwd)
+  dir=$(cd "$(dirname "$0")/../web/$1" && pwd)
   lock=$dir/node_modules/.package-lock.json
   [ -f "$lock" ] && [ "$lock" -nt "$dir/package-lock.json" ] && return 0
-  echo "Installing the npm packages of web/tests"
-  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  echo "Installing the npm packages of web/$1"
+  (cd "$dir" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
 }
 
 missing=()
@@ -48,4 +52,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-case "$target" in test|bench) npm_packages ;; esac
+case "$target" in web|test|bench|editor) npm_packages editor ;; esac
+case "$target" in test|bench) npm_packages tests ;; esac

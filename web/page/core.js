@@ -13,9 +13,11 @@ export const SectionBits = { LeftClick: 1, RightClick: 2, Key: 4, MouseMove: 8, 
 // What KelvoTickDue answers: what a timer tick that falls due does.
 export const TickAction = { Run: 0, Hold: 1, Drop: 2, RunForHeld: 3 };
 
-export async function loadCore(page) {
+// `options` go to the module as they are: a published game gives the program and the files
+// themselves (wasmBinary, getPreloadedPackage) instead of their addresses.
+export async function loadCore(page, options = {}) {
   // eslint-disable-next-line no-undef
-  const m = await KelvoModule({ kelvoPage: page });
+  const m = await KelvoModule({ kelvoPage: page, ...options });
   const run = (name, types = [], args = []) => m.ccall(name, 'number', types, args, { async: true });
   m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
   // Text goes to the core through the heap, with its length: the stack holds a few kilobytes, and
@@ -30,6 +32,16 @@ export async function loadCore(page) {
     }
   };
   const utf8 = text => new TextEncoder().encode(text);
+  // A line as the editor holds it, its UTF-16 units, so that positions are the editor's.
+  const given16 = (text, call) => {
+    const ptr = m._malloc(2 * text.length || 2);
+    try {
+      for (let i = 0; i < text.length; ++i) m.HEAPU16[(ptr >> 1) + i] = text.charCodeAt(i);
+      return call(ptr, text.length);
+    } finally {
+      m._free(ptr);
+    }
+  };
   // The bytes that a call hands back, their length written to the place it was given.
   const handed = call => {
     const size = m._malloc(4);
@@ -72,6 +84,17 @@ export async function loadCore(page) {
         text: m.UTF8ToString(m._KelvoFindingText(i)),
       }));
     },
+    // The code editor's colours of a line: [[start, length, kind], ...] in the line's characters.
+    colourLine: text => given16(text, (p, n) => {
+      const count = m._KelvoColourLine(p, n), at = m._KelvoColourSpans() >> 2;
+      return Array.from({ length: count }, (_, i) => Array.from(m.HEAP32.subarray(at + 3 * i, at + 3 * i + 3)));
+    }),
+    // What the word at `column` of a line shows on hover: { text, colour } (colour -1 for none), or
+    // null for nothing.
+    hoverAt: (text, column) => given16(text, (p, n) => {
+      const shown = m.UTF8ToString(m._KelvoHoverText(p, n, column));
+      return shown ? { text: shown, colour: m._KelvoHoverColour() } : null;
+    }),
     // The handler sections that are on (SectionBits), and whether a halted main program waits.
     sectionsOn: () => m._KelvoSectionsOn(),
     // What a timer tick does now (TickAction), by whether a run goes on and a tick waits already.

@@ -1,90 +1,102 @@
-// The editor: a plain text area, its text handed to the core only when it has changed, and the
-// script line that failed or was interrupted shown in it.
-const LineBreak = /[\n\u2028\u2029]/;
+// The editor: the code editor (codemirror.js, built from web/editor) in the box #Fonte, its text
+// handed to the core only when it has changed, the findings underlined, and the script line that
+// failed or was interrupted shown in it. Its text is the script, line breaks as '\n'.
+import { createCodeEditor } from './codemirror.js';
 
 export class Editor {
-  constructor(area, onEdit) {
-    this.area = area;
+  // `onEdit()` after each change of the text; `onCursor()` after each move of the cursor.
+  constructor(box, core, { onEdit, onCursor, hoverAllowed }) {
+    this.area = box;
     this.changed = true;
-    area.addEventListener('input', () => {
-      this.changed = true;
-      onEdit();
-    });
     this.onEdit = onEdit;
-    this.replaced = null;  // the last replacement: { old, text }
-    this.undone = null;    // the replacement that Ctrl+Z took back
-    area.addEventListener('keydown', e => this.undoKey(e));
+    this.code = createCodeEditor({
+      parent: box,
+      colourLine: text => core.colourLine(text),
+      hoverAt: (text, column) => (hoverAllowed() ? core.hoverAt(text, column) : null),
+      onChange: () => {
+        this.changed = true;
+        onEdit();
+      },
+      onCursor: () => onCursor(),
+    });
+    this.view = this.code.view;
   }
 
-  text() { return this.area.value; }
+  text() { return this.view.state.doc.toString(); }
 
   // The text for the core; it is current until the next edit.
   take() {
     this.changed = false;
-    return this.area.value;
+    return this.text();
   }
 
+  // The whole text replaced, with a new undo history.
   replace(text, edited = true) {
-    this.area.value = text;
-    this.area.setSelectionRange(0, 0);
-    this.area.scrollTop = 0;
+    this.code.setText(text, false);
     this.changed = true;
     if (edited) this.onEdit();
   }
 
-  // The whole text replaced as one step of the editor's undo: Ctrl+Z brings the old text back and
-  // Ctrl+Y (or Ctrl+Shift+Z) the new one, while the editor holds the text that the step left. The
-  // browser's own undo would need the text typed in through its editing commands, which takes
-  // seconds for a few thousand lines.
+  // The whole text replaced as one step of the undo history: Ctrl+Z brings the old text back and
+  // Ctrl+Y (or Ctrl+Shift+Z) the new one.
   replaceUndoably(text) {
-    const old = this.area.value;
-    this.replace(text);
-    this.replaced = { old, text };
-    this.undone = null;
-  }
-
-  // Ctrl+Z or Ctrl+Y on the step of the last replacement; other keys go to the browser.
-  undoKey(e) {
-    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
-    const key = e.key.toLowerCase();
-    const undo = key === 'z' && !e.shiftKey, redo = key === 'y' || (key === 'z' && e.shiftKey);
-    const step = undo ? this.replaced : redo ? this.undone : null;
-    if (!step || this.area.value !== (undo ? step.text : step.old)) return;
-    e.preventDefault();
-    this.replace(undo ? step.old : step.text);
-    [this.replaced, this.undone] = undo ? [null, step] : [step, null];
+    this.code.setText(text, true);
+    this.changed = true;
   }
 
   // The line that holds the cursor, and the cursor's place in it.
   cursorLine() {
-    const text = this.area.value, at = this.area.selectionStart;
-    let start = at, end = at;
-    while (start > 0 && !LineBreak.test(text[start - 1])) --start;
-    while (end < text.length && !LineBreak.test(text[end])) ++end;
-    return { text: text.slice(start, end), column: at - start };
+    const at = this.view.state.selection.main.head, line = this.view.state.doc.lineAt(at);
+    return { text: line.text, column: at - line.from };
   }
 
-  hasFocus() { return document.activeElement === this.area && !this.area.hidden; }
+  hasFocus() { return this.view.hasFocus && !this.area.hidden; }
 
   // While the script runs the screen shows; the window itself holds the keyboard.
   hide() {
-    if (document.activeElement === this.area) this.area.blur();
+    if (this.view.hasFocus) this.view.contentDOM.blur();
     this.area.hidden = true;
   }
 
-  show() { this.area.hidden = false; }
+  show() {
+    this.area.hidden = false;
+    this.view.requestMeasure();
+  }
+
+  focus() { this.view.focus(); }
+
+  // The cursor's line (0-based) and its column in the line's characters.
+  cursor() {
+    const at = this.view.state.selection.main.head, line = this.view.state.doc.lineAt(at);
+    return { line: line.number - 1, column: at - line.from };
+  }
 
   // The cursor to the start of script line `line` (0-based), the line selected with `select`; the
   // keyboard focus does not move.
   showLine(line, select) {
-    const text = this.area.value;
-    let start = 0;
-    for (let i = 0; i < line && start < text.length; ++start)
-      if (LineBreak.test(text[start])) ++i;
-    let end = start;
-    while (end < text.length && !LineBreak.test(text[end])) ++end;
-    this.area.setSelectionRange(start, select ? end : start);
-    const lineHeight = parseFloat(getComputedStyle(this.area).lineHeight) || 15;
-    this.area.scrollTop = Math.max(0, line * lineHeight - this.area.clientHeight / 2);
+    const doc = this.view.state.doc, l = doc.line(Math.min(Math.max(line + 1, 1), doc.lines));
+    this.view.dispatch({ selection: { anchor: l.from, head: select ? l.to : l.from }, scrollIntoView: true });
   }
+
+  // The findings underlined: [{ line, start, length }], start and length in the line's characters
+  // as the script file holds them (one for each code point).
+  underline(found) {
+    const doc = this.view.state.doc;
+    const ranges = found.filter(f => f.line < doc.lines).map(f => {
+      const l = doc.line(f.line + 1);
+      const at = n => l.from + unitsOf(l.text, n);
+      return { from: at(f.start), to: at(f.start + Math.max(f.length, 1)) };
+    });
+    this.code.setUnderlines(ranges);
+  }
+}
+
+// The UTF-16 units of the first n code points of `text` (all of it when shorter).
+function unitsOf(text, n) {
+  let units = 0;
+  for (const c of text) {
+    if (n-- <= 0) break;
+    units += c.length;
+  }
+  return units;
 }

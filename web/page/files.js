@@ -2,18 +2,7 @@
 // brought by a link go into the working folder and are kept by the browser, and the examples built
 // into the page open from a list. Scripts and pictures larger than the desktop reads are refused.
 import { WorkFolder } from './core.js';
-
-// The browser's download of a file `name` that holds `bytes`.
-export function download(name, bytes) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
-}
+import { download } from './download.js';
 
 export class Files {
   // `page` is { replace(text), refuse(text), say(text), named(name) }: a new script for the editor,
@@ -31,7 +20,7 @@ export class Files {
   save() {
     const bytes = this.core.fileBytes(this.editor.text());
     if (bytes.length > this.core.scriptLimit) return this.page.refuse(this.core.tooLargeText(this.name, true));
-    download(this.name, bytes);
+    download(this.name, new Blob([bytes], { type: 'application/octet-stream' }));
     this.page.named(this.name);
   }
 

@@ -4,7 +4,7 @@
 import { loadCore, Outcome, SectionBits } from './core.js';
 import { Screen } from './screen.js';
 import { EventGate } from './gate.js';
-import { Files, download } from './files.js';
+import { Files } from './files.js';
 import { virtualKey, isInterruptKey, shortcutOf } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
@@ -14,6 +14,8 @@ import { StatusLine } from './status.js';
 import { Findings } from './findings.js';
 import { Guide } from './guide.js';
 import { PictureEditor } from './picture-editor.js';
+import { publishedGame } from './publish.js';
+import { download } from './download.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -21,12 +23,6 @@ const $ = id => document.getElementById(id);
 const DoubleClickMs = 400;
 
 const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $('ErrorBox');
-const editor = new Editor($('Fonte'), () => {
-  autosave();
-  status.edited();
-  findings.later();
-  forgetLink();
-});
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, framesDone = false;
@@ -42,16 +38,26 @@ const core = await loadCore({
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
 });
+const editor = new Editor($('Fonte'), core, {
+  onEdit: () => {
+    autosave();
+    status.edited();
+    findings.later();
+    forgetLink();
+  },
+  onCursor: () => findings.showCursor(),
+  hoverAllowed: () => !busy,
+});
 const storage = await BrowserStore.open();
 // The caption names the script file last loaded or saved.
 const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
 caption('scripting workbench');
 const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
-const findings = new Findings(core, editor.area, (line, text) => status.finding(line, text), () => busy);
+const findings = new Findings(core, editor, (line, text) => status.finding(line, text), () => busy);
 const guide = new Guide($('Guide'), core);
 const pictures = new PictureEditor($('PictureEditor'), core.picture, {
   keep: (name, bytes) => files.putPictures([[name, bytes]]),
-  download,
+  download: (name, bytes) => download(name, new Blob([bytes], { type: 'image/bmp' })),
   saved: () => findings.later(),
   closed: () => editor.area.focus(),
   say,
@@ -279,8 +285,8 @@ function editPicture() {
   const { text, column } = editor.cursorLine();
   if (!pictures.openAt(text, column)) say('The cursor is on no picture\'s name (as "ball" in shape 1 "ball"): there is no picture to edit.');
 }
-$('Bpicture').addEventListener('mousedown', e => e.preventDefault());
-$('Bpicture').addEventListener('click', editPicture);
+$('BeditPicture').addEventListener('mousedown', e => e.preventDefault());
+$('BeditPicture').addEventListener('click', editPicture);
 editor.area.addEventListener('click', e => { if (e.ctrlKey) editPicture(); });
 
 const examples = $('Examples');
@@ -311,6 +317,24 @@ $('Bshare').addEventListener('click', async () => {
   }
 });
 
+// "picture": the screen as it is shown, as NAME.png, encoded by the browser.
+$('Bpicture').addEventListener('click', () => {
+  const name = `${files.name.replace(/\.fnt$/i, '')}.png`;
+  $('Tela').toBlob(png => (png ? download(name, png) : say('The screen could not be made a picture.')), 'image/png');
+});
+
+// "publish": the script, its pictures and the program as one page, downloaded as NAME.html.
+$('Bpublish').addEventListener('click', async () => {
+  const script = editor.text(), name = files.name.replace(/\.fnt$/i, '');
+  try {
+    const html = await publishedGame(script, files.namedPictures(script), name, location.href.split('#')[0]);
+    download(`${name}.html`, new Blob([html], { type: 'text/html' }));
+    say(`${name}.html holds the script, its pictures and the program: it plays in any browser, from a disk or any host.`);
+  } catch (e) {
+    say(`The page could not be published (${e.message}).`);
+  }
+});
+
 // The script of a link replaces the editor's, its pictures go into the working folder, and the
 // link leaves the address. A link that cannot be read or is too large changes nothing.
 async function openLinkedScript() {
@@ -337,6 +361,11 @@ await openLinkedScript();
 findings.checkNow();
 noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
+
+// The page installs as an app and opens offline through its service worker (served pages only).
+if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+  navigator.serviceWorker.register('sw.js')
+    .catch(e => say(`${$('Message').textContent} This page will not open offline here (${e.message}).`.trim()));
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {

@@ -7,11 +7,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { Root, testBench, openPage, runScript } from './support.js';
+import { Root, testBench, openPage, runScript, editorHolds } from './support.js';
 
 const bench = testBench('keeping');
 
-const editorText = page => page.$eval('#Fonte', e => e.value);
+const editorText = page => page.evaluate(() => window.kelvo.editor.text());
 const message = page => page.$eval('#Message', e => e.textContent);
 const ready = page => page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
 const errorShown = page => page.$eval('#ErrorBox', e => !e.hidden);
@@ -27,6 +27,7 @@ async function pageWith(script) {
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
   await page.keyboard.type(script);
+  await editorHolds(page, script);
   return page;
 }
 
@@ -74,6 +75,7 @@ test('an opened link leaves the address without a history entry, so a reload kee
   await page.click('#Fonte');
   await page.keyboard.press('End');
   await page.keyboard.type('] edited\n');
+  await editorHolds(page, 'cls 255\n] edited\n');
   await page.reload();
   await ready(page);
   assert.equal(await editorText(page), 'cls 255\n] edited\n');

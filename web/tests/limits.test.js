@@ -22,7 +22,7 @@ const bench = testBench('limits');
 const register = (page, i) => page.evaluate(n => window.kelvo.core.register(n), i);
 const boxText = page => page.$eval('#ErrorBox', e => (e.hidden ? '' : document.getElementById('ErrorMessage').textContent));
 const closeBox = page => page.click('#ErrorOk');
-const editorLength = page => page.$eval('#Fonte', e => e.value.length);
+const editorLength = page => page.evaluate(() => window.kelvo.editor.text().length);
 
 // Puts into the editor a script whose file is `bytes` bytes long (CR LF breaks) and that sets
 // register 1 to `value`, made in the page: comment lines of at most 1,000 bytes, then the work.
@@ -94,7 +94,7 @@ test('a NUL byte cuts nothing: the page keeps what the desktop keeps, from a fil
   const page = await openPage(bench.browser, bench.site.url);
   const [input] = await Promise.all([page.waitForFileChooser(), page.click('#Bload')]);
   await input.accept([file]);
-  await page.waitForFunction(() => document.getElementById('Fonte').value.startsWith('cls 255'));
+  await page.waitForFunction(() => window.kelvo?.editor?.text().startsWith('cls 255'));
   await page.click('#Bshare');
   await page.waitForFunction(() => location.hash.startsWith('#script='));
   const link = await page.evaluate(() => location.href);
@@ -104,7 +104,7 @@ test('a NUL byte cuts nothing: the page keeps what the desktop keeps, from a fil
 
   for (const [how, p] of [['loaded', page], ['linked', other]]) {
     await p.bringToFront();
-    assert.equal(await p.$eval('#Fonte', e => e.value.split('\n').length), 6, how);
+    assert.equal(await p.evaluate(() => window.kelvo.editor.text().split('\n').length), 6, how);
     await p.evaluate(() => window.kelvo.limitFrames(1));
     await p.click('#Rodar');
     await idle(p);
@@ -146,7 +146,7 @@ test('where the browser keeps no site data, the page says the script will not be
     assert.equal(await page.evaluate(() => { try { return typeof localStorage; } catch (e) { return e.name; } }), 'SecurityError',
       'the profile does block the storage');
     assert.match(await page.$eval('#Message', e => e.textContent), /script will not be kept/);
-    assert.match(await page.$eval('#Fonte', e => e.value), /^\] hello\.fnt/);
+    assert.match(await page.evaluate(() => window.kelvo.editor.text()), /^\] hello\.fnt/);
     await runScript(page, 'let #1 3\nend\n');
     assert.equal(await register(page, 1), 3);
     assert.deepEqual(errors, []);

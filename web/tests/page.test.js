@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { Root, serveSite, launchBrowser, openPage, idle, runScript } from './support.js';
+import { Root, serveSite, launchBrowser, openPage, idle, runScript, editorHolds } from './support.js';
 
 let site, browser;
 before(async () => {
@@ -19,7 +19,7 @@ after(async () => {
 });
 
 const register = (page, i) => page.evaluate(n => window.kelvo.core.register(n), i);
-const editorText = page => page.$eval('#Fonte', e => e.value);
+const editorText = page => page.evaluate(() => window.kelvo.editor.text());
 const caption = page => page.$eval('#Rodar', e => e.textContent);
 
 // A press on screen pixel (x, y), whatever the scale the page shows the screen at.
@@ -145,7 +145,10 @@ for (const { name, script, line, text } of [
     assert.equal(await page.$eval('#ErrorMessage', e => e.textContent), text);
     assert.equal(await page.$eval('#ErrorTitle', e => e.textContent), 'Kelvo');
     assert.equal(await page.$eval('#StatusLine', e => e.textContent), `line ${line + 1}: ${text}`);
-    const selected = await page.$eval('#Fonte', e => e.value.slice(e.selectionStart, e.selectionEnd));
+    const selected = await page.evaluate(() => {
+      const { state } = window.kelvo.editor.view;
+      return state.sliceDoc(state.selection.main.from, state.selection.main.to);
+    });
     assert.equal(selected, script.split('\n')[line]);
     await page.click('#ErrorOk');
     assert.equal(await page.$eval('#ErrorBox', e => e.hidden), true);
@@ -158,6 +161,7 @@ test('the script in the editor survives a reload', async () => {
   await page.evaluate(() => window.kelvo.editor.replace(''));
   await page.click('#Fonte');
   await page.keyboard.type('cls 255\n] typed é\n');
+  await editorHolds(page, 'cls 255\n] typed é\n');
   await page.reload();
   await page.waitForFunction(() => window.kelvo?.ready);
   assert.equal(await editorText(page), 'cls 255\n] typed é\n');
@@ -191,7 +195,7 @@ test('"load" opens a .fnt, pictures given to the page are in the working folder,
   const page = await openPage(browser, site.url);
   const [input] = await Promise.all([page.waitForFileChooser(), page.click('#Bload')]);
   await input.accept([path.join(Root, 'examples/hello.fnt')]);
-  await page.waitForFunction(() => document.getElementById('Fonte').value.startsWith('] hello.fnt'));
+  await page.waitForFunction(() => window.kelvo?.editor?.text().startsWith('] hello.fnt'));
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvo-pictures-'));
   fs.copyFileSync(path.join(Root, 'examples/ball.bmp'), path.join(dir, 'given.bmp'));
   const picker = await page.$('#PictureFiles');

@@ -49,15 +49,10 @@ test('a missing picture named in the script: made, drawn, saved, run, downloaded
   const page = await openPage(bench.browser, bench.site.url);
   await page.evaluate(text => window.kelvo.editor.replace(text), Script);
   // Ctrl+click on the name on the second line.
-  const at = await page.$eval('#Fonte', area => {
-    const style = getComputedStyle(area), r = area.getBoundingClientRect();
-    const measure = document.createElement('canvas').getContext('2d');
-    measure.font = style.font;
-    const scale = r.width / area.offsetWidth;  // the window is scaled to fit the page
-    const left = parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
-    const top = parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop);
-    const x = left + measure.measureText('fig "d').width + 2, y = top + parseFloat(style.lineHeight) * 1.5;
-    return { x: r.left + x * scale, y: r.top + y * scale };
+  const at = await page.evaluate(() => {
+    const view = window.kelvo.editor.view, line = view.state.doc.line(2);
+    const c = view.coordsAtPos(line.from + 'fig "d'.length);
+    return { x: c.left + 1, y: (c.top + c.bottom) / 2 };
   });
   await page.click('#Fonte');  // the keys go to the editor, not to the script
   await page.keyboard.down('Control');

@@ -5,10 +5,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { testBench, openPage, idle, runScript, downloadsTo } from './support.js';
+import { testBench, openPage, idle, runScript, downloadsTo, editorHolds } from './support.js';
 
 const bench = testBench('shortcuts');
-const editorText = page => page.$eval('#Fonte', e => e.value);
+const editorText = page => page.evaluate(() => window.kelvo.editor.text());
 const caption = page => page.$eval('#Rodar', e => e.textContent);
 const guideShown = page => page.$eval('#Guide', e => !e.hidden);
 const register = (page, i) => page.evaluate(n => window.kelvo.core.register(n), i);
@@ -38,16 +38,17 @@ test('with the editor holding the keys the shortcuts act, and the caption names 
   assert.match(await page.$eval('#Guide .text', e => e.textContent), /^# The Kelvo language\n/);
   await page.keyboard.press('Escape');
   assert.equal(await guideShown(page), false);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'Fonte', 'the keys are back in the editor');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#Fonte')?.id), 'Fonte', 'the keys are back in the editor');
 
   const dir = fs.mkdtempSync(path.join(bench.work, 'saved-'));
   fs.writeFileSync(path.join(dir, 'mine.fnt'), 'cls 0x00ff00\r\nkpress on\r\nend\r\n@keypr\r\nlet #24 #2\r\nend\r\n');
   const [chooser] = await Promise.all([page.waitForFileChooser(), chord(page, 'KeyO')]);
   await chooser.accept([path.join(dir, 'mine.fnt')]);
-  await page.waitForFunction(() => document.getElementById('Fonte').value.startsWith('cls 0x00ff00\n'));
+  await page.waitForFunction(() => window.kelvo?.editor?.text().startsWith('cls 0x00ff00\n'));
   assert.equal(await page.title(), 'Kelvo - v1.4 - mine.fnt', 'Ctrl+O');
   const saved = await downloadsTo(page, path.join(dir, 'out'));
   await page.keyboard.type('] edited\n');
+  await editorHolds(page, '] edited\ncls 0x00ff00\nkpress on\nend\n@keypr\nlet #24 #2\nend\n');
   const bytes = saved('mine.fnt');
   await chord(page, 'KeyS');
   assert.equal((await bytes).toString('latin1'), '] edited\r\ncls 0x00ff00\r\nkpress on\r\nend\r\n@keypr\r\nlet #24 #2\r\nend\r\n', 'Ctrl+S');

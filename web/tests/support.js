@@ -6,18 +6,20 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { before, after } from 'node:test';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 const Types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
 export const Root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 export const Site = process.env.KELVO_SITE || path.join(Root, 'build-web/site');
 
-// A static server for the site on a free port of 127.0.0.1.
-export async function serveSite(dir = Site) {
+// A static server for the site on a free port of 127.0.0.1, or on `port`; `close()` also drops the
+// connections that are open, so that the site is gone at once.
+export async function serveSite(dir = Site, port = 0) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
     const file = path.join(dir, path.normalize(name));
@@ -28,8 +30,14 @@ export async function serveSite(dir = Site) {
     res.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  await new Promise(resolve => server.listen(port, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port,
+    close: () => new Promise(resolve => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
 }
 
 // `options` go to puppeteer.launch (a profile folder, say).
@@ -58,6 +66,11 @@ export async function openPage(browser, url, { fresh = true } = {}) {
   await page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
   return page;
 }
+
+// Until the editor holds `text`: the code editor may take in the last key typed a moment later.
+export const editorHolds = (page, text, what = 'the editor\'s text') =>
+  page.waitForFunction(t => window.kelvo.editor.text() === t, { timeout: 5000 }, text)
+    .catch(async () => assert.equal(await page.evaluate(() => window.kelvo.editor.text()), text, what));
 
 export const idle = page => page.waitForFunction(() => !window.kelvo.busy(), { timeout: 30000 });
 

@@ -1,0 +1,102 @@
+// The page's code editor, made of CodeMirror's parts and bundled into the site as codemirror.js: the
+// line-number margin, the undo history, the colouring, the underlined findings and the hover texts,
+// with the page saying what each line's colours, findings and words are. The text is the script's,
+// unchanged: Enter breaks the line and nothing is indented or completed behind the user's back.
+import { EditorState, StateEffect, StateField, RangeSetBuilder } from '@codemirror/state';
+import { EditorView, ViewPlugin, Decoration, lineNumbers, keymap, hoverTooltip, drawSelection } from '@codemirror/view';
+import { history, defaultKeymap, historyKeymap, insertNewline, isolateHistory } from '@codemirror/commands';
+
+// The classes of the colouring's kinds, in the order of the core's kinds.
+const KindClasses = ['comment', 'label', 'handler', 'command', 'end', 'target', 'register', 'picture'];
+const kindMarks = KindClasses.map(k => Decoration.mark({ class: `k-${k}` }));
+const findingMark = Decoration.mark({ class: 'k-finding' });
+
+// The colours of the lines in view, asked of `colourLine(text)`: [[start, length, kind], ...].
+function colouring(colourLine) {
+  const build = view => {
+    const b = new RangeSetBuilder();
+    for (const { from, to } of view.visibleRanges)
+      for (let pos = from; pos <= to;) {
+        const line = view.state.doc.lineAt(pos);
+        for (const [start, length, kind] of colourLine(line.text))
+          if (length > 0 && kindMarks[kind]) b.add(line.from + start, line.from + Math.min(start + length, line.length), kindMarks[kind]);
+        pos = line.to + 1;
+      }
+    return b.finish();
+  };
+  return ViewPlugin.fromClass(class {
+    constructor(view) { this.decorations = build(view); }
+    update(u) { if (u.docChanged || u.viewportChanged) this.decorations = build(u.view); }
+  }, { decorations: v => v.decorations });
+}
+
+// The findings' underlines: set whole by `setUnderlines` ([{ from, to }]), moved along by edits.
+const setUnderlines = StateEffect.define();
+const underlines = StateField.define({
+  create: () => Decoration.none,
+  update(marks, tr) {
+    marks = marks.map(tr.changes);
+    for (const e of tr.effects)
+      if (e.is(setUnderlines))
+        marks = Decoration.set(e.value.filter(r => r.to > r.from).map(r => findingMark.range(r.from, r.to)), true);
+    return marks;
+  },
+  provide: f => EditorView.decorations.from(f),
+});
+
+// `hoverAt(lineText, column)` gives { text, colour } (colour -1 for none) or null.
+function hovering(hoverAt) {
+  return hoverTooltip((view, pos) => {
+    const line = view.state.doc.lineAt(pos);
+    const tip = hoverAt(line.text, pos - line.from);
+    if (!tip) return null;
+    return {
+      pos, above: true,
+      create() {
+        const dom = document.createElement('div');
+        dom.className = 'k-hover';
+        if (tip.colour >= 0) {
+          const swatch = dom.appendChild(document.createElement('span'));
+          swatch.className = 'k-swatch';
+          const c = tip.colour;
+          swatch.style.background = `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
+        }
+        dom.appendChild(document.createTextNode(tip.text));
+        return { dom };
+      },
+    };
+  });
+}
+
+// The editor in `parent`. `onChange()` after each edit of the text, `onCursor()` after each move
+// of the cursor or focus.
+export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCursor }) {
+  const extensions = [
+    lineNumbers(),
+    history(),
+    drawSelection(),
+    keymap.of([{ key: 'Enter', run: insertNewline }, ...historyKeymap, ...defaultKeymap]),
+    colouring(colourLine),
+    underlines,
+    hovering(hoverAt),
+    EditorView.updateListener.of(u => {
+      if (u.docChanged) onChange();
+      if (u.selectionSet || u.focusChanged || u.docChanged) onCursor();
+    }),
+    EditorView.contentAttributes.of({ spellcheck: 'false', autocorrect: 'off', autocapitalize: 'off', 'aria-label': 'script' }),
+  ];
+  const stateOf = text => EditorState.create({ doc: text, extensions });
+  const view = new EditorView({ state: stateOf(''), parent });
+  return {
+    view,
+    // The whole text replaced: as a step of the undo history of its own, never joined to the typing
+    // before or after it, or as a new start without a history.
+    setText(text, undoable) {
+      if (!undoable) return view.setState(stateOf(text));
+      view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text }, selection: { anchor: 0 },
+        annotations: isolateHistory.of('full'), scrollIntoView: true });
+    },
+    setUnderlines: ranges => view.dispatch({ effects: setUnderlines.of(ranges) }),
+  };
+}
+
