@@ -7,6 +7,7 @@
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
 #include "interpreter/LineHook.h"
+#include "interpreter/NativeTier.h"
 #include "interpreter/Relation.h"
 #include "interpreter/Runner.h"
 
@@ -87,12 +88,13 @@ bool Execute([[maybe_unused]] int64_t left) {
     const Place* const table = FastForms ? Fast : Plain;
     const FastOp* ops;
     const FastOp* op;
+    NativeSlot* loops;  // null while the native tier is off
     int32_t count, pc, current, args;
     int32_t tick = LineHookCount;  // lines until the hook's next call
 
     // After a line run here: `lines` more lines spent, then the hook (unless the line made sure that
-    // the count cannot have run out: `watch` false), the budget, the next line.
-#define AFTER_LINES(lines, watch)                                                      \
+    // the count cannot have run out: `watch` false), the budget.
+#define COUNT_LINES(lines, watch)                                                      \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
         tick -= (lines);                                                               \
@@ -103,14 +105,27 @@ bool Execute([[maybe_unused]] int64_t left) {
                 return false;                                                          \
             }                                                                          \
         }                                                                              \
+    } while (0)
+    // Then the next line; after a jump back, the native tier may take over there.
+#define AFTER_LINES(lines, watch)                                                      \
+    do {                                                                               \
+        COUNT_LINES(lines, watch);                                                     \
         op = &ops[pc];                                                                 \
         DISPATCH(table);                                                               \
     } while (0)
 #define NEXT_LINE(lines) AFTER_LINES(lines, true)
+#define AFTER_JUMP(lines, watch)                                                       \
+    do {                                                                               \
+        COUNT_LINES(lines, watch);                                                     \
+        if (loops && pc <= current) goto backJump;                                     \
+        op = &ops[pc];                                                                 \
+        DISPATCH(table);                                                               \
+    } while (0)
 
 reload:
     ops = Script.Ops();
     count = Script.Count();
+    loops = FastForms ? NativeSlotsFor(Script) : nullptr;
     pc = NextLine;
     current = args = -1;
     if constexpr (InSection) {
@@ -153,11 +168,11 @@ dispatch:
     STEP(If)
         args = current = pc++;
         if (op->JumpOn & Outcome(Registers[op->Reg], op->Value)) pc = op->Target;
-        NEXT_LINE(1);
+        AFTER_JUMP(1, true);
     STEP(Goto)
         args = current = pc;
         pc = op->Target;
-        NEXT_LINE(1);
+        AFTER_JUMP(1, true);
     STEP(AddIf) {
         // Split where the budget ends between the two lines, or the count at or before the second: so
         // a pair never needs to look at the count afterwards.
@@ -166,7 +181,7 @@ dispatch:
         Registers[op->Reg] = sum;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? sum : Registers[op->Reg2], pc, current, args);
-        AFTER_LINES(2, false);
+        AFTER_JUMP(2, false);
     }
     STEP(SubIf) {
         if ((InSection && left < 2) || tick <= 2) [[unlikely]] goto subLine;
@@ -174,7 +189,7 @@ dispatch:
         Registers[op->Reg] = difference;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? difference : Registers[op->Reg2], pc, current, args);
-        AFTER_LINES(2, false);
+        AFTER_JUMP(2, false);
     }
     STEP(End)
         Publish(pc + 1, pc, pc);
@@ -191,13 +206,24 @@ dispatch:
         Publish(pc, current, args);
         if (RunLine()) return true;
         if constexpr (InSection) --left;
-        tick -= GeneralLineWeight;
+        tick -= LineHookGeneralWeight;
         if (tick <= 0) goto callHook;
         goto reload;
 #if !KELVO_COMPUTED_GOTO
     }
 #endif
 
+backJump: {  // from current back to pc: the loop between them runs as machine code once it is hot
+    NativeSlot& slot = loops[pc];
+    if (!slot.Entry && (++slot.Taken != NativeThreshold || !CompileLoopAt(Script, pc, current))) {
+        op = &ops[pc];
+        DISPATCH(table);
+    }
+    RunNativeLoop<InSection>(slot.Entry, pc, current, args, tick, left);
+    COUNT_LINES(0, true);
+    op = &ops[pc];
+    DISPATCH(table);
+}
 hook:
     Publish(pc, current, args);
 callHook:
@@ -214,6 +240,8 @@ outside:  // NextLine is outside the script (a section may run past its end)
     }
     goto reload;
 #undef NEXT_LINE
+#undef AFTER_JUMP
+#undef COUNT_LINES
 #undef AFTER_LINES
 #undef DISPATCH
 #undef AT
