@@ -17,10 +17,6 @@ struct NativeFrame {
     int32_t Lines;       // in: lines that may run before the code must leave (at least 1); out: those left
     uint32_t Seed;       // the generator of "rnd"
 };
-// Where the code reads each field: fixed, since the code is written for this layout.
-static_assert(offsetof(NativeFrame, Pc) == 8 && offsetof(NativeFrame, Current) == 12 &&
-              offsetof(NativeFrame, Args) == 16 && offsetof(NativeFrame, Lines) == 20 &&
-              offsetof(NativeFrame, Seed) == 24);
 
 using NativeEntry = void (*)(NativeFrame*);
 

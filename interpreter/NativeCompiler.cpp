@@ -10,38 +10,42 @@
 #include <xbyak/xbyak.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace {
-// Bytes of code that one line may need at most (its two versions, the cold half of a jump and its
-// exits), and the entry and the exit.
-constexpr std::size_t BytesPerLine = 256;
+// Where the code reads each field of the frame: fixed, since the code is written for this layout.
+static_assert(offsetof(NativeFrame, Pc) == 8 && offsetof(NativeFrame, Current) == 12 &&
+              offsetof(NativeFrame, Args) == 16 && offsetof(NativeFrame, Lines) == 20 &&
+              offsetof(NativeFrame, Seed) == 24);
+
+// Bytes of code that one line may need at most, and the entry and the exit.
+constexpr std::size_t BytesPerLine = 96;
 constexpr std::size_t BytesAround = 512;
 
 // The lines are cut into blocks: straight runs that end at a jump, before a line that a jump goes
-// to, or at the last line. A block first takes all its lines from the count at once; only when
-// that would spend the count does it run a slower version of itself that counts line by line, and
-// leaves right after the line that spends it.
+// to, or at the last line. A block takes all its lines from the count at once; when that would spend
+// the count, the code leaves at the block's first line instead, and the interpreter runs the lines
+// up to the hook's call itself. Each block notes in edx and r15d the line it ran last and the last
+// that set operands, which a later leaving reports.
 //
-// rdi: the frame; rsi: the registers in memory; ebp: lines left; r15d: the line that last set
-// operands; eax, ecx, edx: scratch, and the exit's next line (ecx) and line last run (edx).
+// rdi: the frame; rsi: the registers in memory; ebp: lines left; edx: the line last run; r15d: the
+// line that last set operands; eax, ecx: scratch, and the next line as the code leaves (ecx).
 class LoopWriter : public Xbyak::CodeGenerator {
 public:
-    LoopWriter(const FastOp* ops, const NativePlan& plan, CodePages& pages)
-        : CodeGenerator(pages.Size(), pages.Data()),
+    LoopWriter(const FastOp* ops, const NativePlan& plan, uint8_t* buffer, std::size_t size)
+        : CodeGenerator(size, buffer),
           ops_(ops),
           plan_(plan),
           lines_(plan.End - plan.First),
-          counted_(plan.End - plan.First),
+          leaveAt_(plan.End - plan.First),
           blockStart_(plan.End - plan.First) {
         for (int32_t i = plan.First; i < plan.End; ++i) {
-            if (ops[i].Kind == FastKind::Quiet) quietInside_ = true;
-            if (IsJump(ops[i].Kind)) {
-                if (Inside(ops[i].Target)) blockStart_[ops[i].Target - plan.First] = true;
-                if (Inside(i + 1)) blockStart_[i + 1 - plan.First] = true;
-            }
+            if (!IsJump(ops[i].Kind)) continue;
+            if (Inside(ops[i].Target)) blockStart_[ops[i].Target - plan.First] = true;
+            if (Inside(i + 1)) blockStart_[i + 1 - plan.First] = true;
         }
         blockStart_[0] = true;
     }
@@ -50,8 +54,7 @@ public:
         PickCachedRegisters();
         Enter();
         for (int32_t b = plan_.First; b < plan_.End; b = BlockEnd(b)) Block(b);
-        for (int32_t b = plan_.First; b < plan_.End; b = BlockEnd(b)) CountedBlock(b);
-        for (const int32_t i : coldIfs_) ColdIf(i);
+        for (int32_t b = plan_.First; b < plan_.End; b = BlockEnd(b)) LeaveAtBlock(b);
         for (auto& [edge, label] : exits_) LeaveFrom(edge.first, edge.second, label);
         Leave();
         return Xbyak::GetError() == 0;
@@ -97,8 +100,9 @@ private:
         for (const auto& r : {rbx, rbp, r12, r13, r14, r15}) push(r);
         mov(rsi, ptr[rdi]);
         for (const auto& [script, machine] : cached_) mov(machine, dword[rsi + 4 * script]);
-        mov(ebp, dword[rdi + 20]);
+        mov(edx, dword[rdi + 12]);
         mov(r15d, dword[rdi + 16]);
+        mov(ebp, dword[rdi + 20]);
     }
 
     void Leave() {
@@ -112,50 +116,39 @@ private:
         ret();
     }
 
-    // The block's lines, taken from the count at once while more than they remain.
     void Block(int32_t b) {
         const int32_t e = BlockEnd(b);
         L(lines_[b - plan_.First]);
         sub(ebp, e - b);
-        jle(counted_[b - plan_.First], T_NEAR);
-        for (int32_t i = b; i < e; ++i) {
-            const FastOp& op = ops_[i];
-            NoteArgs(i);
-            if (op.Kind == FastKind::Goto) return jmp(Edge(i, op.Target), T_NEAR);
-            if (op.Kind == FastKind::If) {
-                Compare(op);
-                JumpWhen(op.JumpOn, Edge(i, op.Target));
-            } else {
-                Work(op);
-            }
+        jle(leaveAt_[b - plan_.First], T_NEAR);
+        for (int32_t i = b; i + 1 < e; ++i) Work(ops_[i]);
+        const FastOp& last = ops_[e - 1];
+        if (!IsJump(last.Kind)) Work(last);
+        NoteLinesRun(b, e);
+        if (last.Kind == FastKind::Goto) return jmp(Edge(e - 1, last.Target), T_NEAR);
+        if (last.Kind == FastKind::If) {
+            Compare(last);
+            JumpWhen(last.JumpOn, Edge(e - 1, last.Target));
         }
         if (e == plan_.End) jmp(Exit(e - 1, e), T_NEAR);  // else the next block follows
     }
 
-    // The same block line by line, each line counted, for when the count runs out in it.
-    void CountedBlock(int32_t b) {
-        const int32_t e = BlockEnd(b);
-        L(counted_[b - plan_.First]);
-        add(ebp, e - b);
-        for (int32_t i = b; i < e; ++i) {
-            const FastOp& op = ops_[i];
-            NoteArgs(i);
-            if (op.Kind == FastKind::Goto) {
-                CountLine(i, op.Target);
-                return jmp(Edge(i, op.Target), T_NEAR);
-            }
-            if (op.Kind == FastKind::If) {
-                dec(ebp);
-                jz(coldLabels_[i], T_NEAR);
-                coldIfs_.push_back(i);
-                Compare(op);
-                JumpWhen(op.JumpOn, Edge(i, op.Target));
-            } else {
-                Work(op);
-                CountLine(i, i + 1);
-            }
+    // After the lines b to e-1: the last of them, and the last that set operands, if any did.
+    void NoteLinesRun(int32_t b, int32_t e) {
+        mov(edx, e - 1);
+        for (int32_t i = e - 1; i >= b; --i) {
+            if (ops_[i].Kind == FastKind::Quiet) continue;
+            mov(r15d, i);
+            break;
         }
-        jmp(Edge(e - 1, e), T_NEAR);
+    }
+
+    // The count would be spent inside the block: give its lines back, and leave at its first.
+    void LeaveAtBlock(int32_t b) {
+        L(leaveAt_[b - plan_.First]);
+        add(ebp, BlockEnd(b) - b);
+        mov(ecx, b);
+        jmp(leave_, T_NEAR);
     }
 
     // What a line that does not jump does to the registers.
@@ -183,15 +176,6 @@ private:
         At(op.Reg, [&](const auto& r) { mov(r, eax); });
     }
 
-    // The If line after which no line may run: it jumps or not, then the code leaves.
-    void ColdIf(int32_t i) {
-        const FastOp& op = ops_[i];
-        L(coldLabels_[i]);
-        Compare(op);
-        JumpWhen(op.JumpOn, Exit(i, op.Target));
-        jmp(Exit(i, i + 1), T_NEAR);
-    }
-
     void Compare(const FastOp& op) {
         At(op.Reg, [&](const auto& r) { cmp(r, static_cast<uint32_t>(op.Value)); });
     }
@@ -210,28 +194,15 @@ private:
         }
     }
 
-    // One more line run: leave towards `next` when none may follow.
-    void CountLine(int32_t i, int32_t next) {
-        dec(ebp);
-        jz(Exit(i, next), T_NEAR);
-    }
-
-    // A line that runs nothing leaves the operands' line alone, which then depends on the way the
-    // code came: only then is that line kept in r15d as the code goes.
-    void NoteArgs(int32_t i) {
-        if (ops_[i].Kind != FastKind::Quiet && quietInside_) mov(r15d, i);
-    }
-
     // Where a jump from line i to `to` goes: that line's block, or out to the interpreter.
     const Xbyak::Label& Edge(int32_t i, int32_t to) { return Inside(to) ? lines_[to - plan_.First] : Exit(i, to); }
 
     const Xbyak::Label& Exit(int32_t from, int32_t to) { return exits_[{from, to}]; }
 
-    void LeaveFrom(int32_t from, int32_t to, Xbyak::Label& label) {
+    // Leaving from line `from` (run, and so noted in edx and r15d already) towards line `to`.
+    void LeaveFrom(int32_t, int32_t to, Xbyak::Label& label) {
         L(label);
         mov(ecx, to);
-        mov(edx, from);
-        if (ops_[from].Kind != FastKind::Quiet) mov(r15d, from);
         jmp(leave_, T_NEAR);
     }
 
@@ -239,14 +210,11 @@ private:
     const FastOp* ops_;
     const NativePlan& plan_;
     std::vector<Xbyak::Label> lines_;    // each block's start
-    std::vector<Xbyak::Label> counted_;  // each block's counted version
+    std::vector<Xbyak::Label> leaveAt_;  // leaving at each block's start
     std::vector<bool> blockStart_;
-    std::map<int32_t, Xbyak::Label> coldLabels_;
-    std::vector<int32_t> coldIfs_;
     std::map<std::pair<int32_t, int32_t>, Xbyak::Label> exits_;
     Xbyak::Label leave_;
     std::vector<std::pair<int, Xbyak::Reg32>> cached_;
-    bool quietInside_ = false;
 };
 }  // namespace
 
@@ -255,14 +223,17 @@ bool NativeCompilerBuiltIn() { return true; }
 NativeLoop CompileNative(const FastOp* ops, const NativePlan& plan) {
     NativeLoop loop;
     if (!plan.Compiles || plan.End <= plan.First) return loop;
-    auto pages =
-        std::make_unique<CodePages>(BytesAround + BytesPerLine * static_cast<std::size_t>(plan.End - plan.First));
-    if (!pages->Data()) return loop;
+    // Written into memory kept from one compile to the next, then copied into pages of its size:
+    // the code jumps only within itself, so it runs wherever it lies.
+    static std::vector<uint8_t> scratch;
+    scratch.resize(
+        std::max(scratch.size(), BytesAround + BytesPerLine * static_cast<std::size_t>(plan.End - plan.First)));
     Xbyak::ClearError();
-    {
-        LoopWriter writer(ops, plan, *pages);
-        if (!writer.Write()) return loop;
-    }
+    LoopWriter writer(ops, plan, scratch.data(), scratch.size());
+    if (!writer.Write()) return loop;
+    auto pages = std::make_unique<CodePages>(writer.getSize());
+    if (!pages->Data()) return loop;
+    std::memcpy(pages->Data(), writer.getCode(), writer.getSize());
     if (!pages->Seal()) return loop;
     loop.Entry = reinterpret_cast<NativeEntry>(pages->Data());
     loop.Pages = std::move(pages);
