@@ -9,7 +9,10 @@
 #include "interpreter/ZeroedArray.h"
 
 bool NativeLoops = true;
-uint32_t NativeThreshold = 1024;
+// Compiling the count loop took about 40 µs on the development machine, as long as some 4,000 of its
+// rounds in the interpreter: a loop is compiled once it has spent about what compiling it costs, so
+// that a loop that ends right after its compile has lost at most that much again.
+uint32_t NativeThreshold = 4096;
 
 namespace {
 struct CompiledScript {
