@@ -13,6 +13,9 @@
 //   kelvo_bench stroke [STEPS]           prints the seconds of one step of a pencil stroke on a 1024
 //                                        by 1024 picture at 8x, from the pointer's move until the
 //                                        repaint it asked for is done, median of STEPS (400 unless given)
+//   kelvo_bench compile SCRIPT [TIMES]   prints the seconds that the native tier takes to compile the
+//                                        loop from the script's first label back to its last line,
+//                                        its lines decoded already, median of TIMES (101 unless given)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,7 @@
 #include "app/WindowRecorder.h"
 #include "bench/DebugBench.h"
 #include "files/ScriptBytes.h"
+#include "interpreter/NativeTier.h"
 #include "interpreter/ScriptCheck.h"
 #include "interpreter/ScriptLines.h"
 
@@ -161,6 +165,23 @@ int StrokeOnLargePicture(int steps) {
     return 0;
 }
 
+// The loop's lines are decoded by a first compile, which is not counted: a loop that has run has
+// them decoded already.
+int CompileLoop(const char* path, int times) {
+    Script.SetText(ScriptTextFromFileBytes(ReadScriptFileBytes(path)));
+    int32_t head = 0;
+    while (head < Script.Count() && KindOfLine(Script.Line(head)) != LineKind::Label) ++head;
+    const int32_t jumpLine = Script.Count() - 1;
+    if (!NativeTierAvailable() || !CompileLoopAt(Script, head + 1, jumpLine)) {
+        std::fprintf(stderr, "kelvo_bench: %s has no loop that compiles\n", path);
+        return 1;
+    }
+    std::vector<double> seconds;
+    for (int i = 0; i < times; ++i) seconds.push_back(Seconds([&] { CompileLoopAt(Script, head + 1, jumpLine); }));
+    std::printf("%.6f\n", Median(seconds));
+    return 0;
+}
+
 int Startup(QApplication& app) {
     TForm1 form;
     form.show();
@@ -187,8 +208,10 @@ int main(int argc, char** argv) {
         return CheckScriptFile(argv[2], argc >= 4 ? std::max(1, std::atoi(argv[3])) : 301);
     if (argc >= 2 && std::strcmp(argv[1], "stroke") == 0)
         return StrokeOnLargePicture(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 400);
+    if (argc >= 3 && std::strcmp(argv[1], "compile") == 0)
+        return CompileLoop(argv[2], argc >= 4 ? std::max(1, std::atoi(argv[3])) : 101);
     std::fprintf(stderr,
                  "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT "
-                 "[TIMES] | stroke [STEPS] | debug ...\n");
+                 "[TIMES] | stroke [STEPS] | compile SCRIPT [TIMES] | debug ...\n");
     return 2;
 }

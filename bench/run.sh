@@ -2,7 +2,8 @@
 # Runs every workload for Kelvo and for its peers, alternately, and prints one table of medians.
 # Usage: bench/run.sh [BUILD_DIR]   (a build configured with -DKELVO_BENCH=ON; RUNS=n rounds, 5 by
 # default; VERBOSE=1 lists every sample after the table; the page's rows open KELVO_SITE, by
-# default build-web/site, which `make web` builds)
+# default build-web/site, which `make web` builds; ONLY="key ..." takes only the samples of those
+# keys, such as ONLY="count luajit mul mul.interp compile", and shows the rows that have them)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,33 +23,42 @@ cp "$here"/scripts/*.fnt "$here"/peers/* .
 { for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
 awk -f "$here/big-scripts.awk"
 head -n 1000 big.fnt > check.fnt  # the editor's check: 1,000 lines of every kind
+# A loop of 1,000 lines of fast forms for the native tier's compiler: from its label to the goto.
+awk 'BEGIN { print "let #10 0"; print ":loop"
+    split("add #11 3|sub #12 1|let #13 7|rnd #14 100|if= #11 -1 loop|] a comment|add #10 1|if# #12 5 loop", f, "|")
+    for (i = 0; i < 999; i++) print f[i % 8 + 1]; print "goto loop" }' > loop1k.fnt
 # The check of 200,000 jumps to labels that no line defines, every 100th line a label that nearly
 # defines the jump's before it (in other case), so that each jump looks for a near miss.
 awk 'BEGIN { for (i = 1; i <= 200000; i++) print (i % 100 == 0) ? ":M" i - 1 : "goto m" i }' > missing.fnt
 
 declare -A samples
 note() { samples[$1]+="$2 "; }
+wanted() { [ -z "${ONLY:-}" ] || [[ " $ONLY " == *" $1 "* ]]; }
 micros() { echo "${EPOCHREALTIME/./}"; }
 
 # Kelvo: seconds of the run (with "record": until its GIF is written); the register named must
 # end with the expected value.
-kelvo() {  # key run|record script register expected
+kelvo() {  # key run|record script register expected [environment]
     local out
-    out=$("$bin/kelvo_bench" "$2" "$3" "$4")
+    wanted "$1" || return 0
+    out=$(env ${6:-} "$bin/kelvo_bench" "$2" "$3" "$4")
     [ "${out#* }" = "$5" ] || { echo "$3: register $4 ended as ${out#* }, not $5" >&2; exit 1; }
     note "$1" "${out%% *}"
 }
 # An interpreter peer: wall time of the script less that of an empty script (its start-up).
 interpreter() {  # key command script empty expected
     local t0 t1 t2 out
+    wanted "$1" || return 0
     t0=$(micros); $2 "$4" > /dev/null; t1=$(micros)
     out=$($2 "$3"); t2=$(micros)
     [ "$out" = "$5" ] || { echo "$3 printed $out, not $5" >&2; exit 1; }
     note "$1" "$(awk -v a="$((t2 - t1))" -v b="$((t1 - t0))" 'BEGIN { printf "%.6f", (a - b) / 1e6 }')"
 }
-sdl() { note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; }
+sdl() { wanted "$1" && note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; return 0; }
+compile() { wanted compile && note compile "$(awk -v s="$("$bin/kelvo_bench" compile loop1k.fnt)" 'BEGIN { printf "%.4f", s * 1000 }')"; return 0; }
 check() {  # the check's and the load's medians of one process, in ms
     local out
+    wanted check || return 0
     out=$("$bin/kelvo_bench" check check.fnt)
     note check "$(awk -v s="${out% *}" 'BEGIN { printf "%.4f", s * 1000 }')"
     note check.load "$(awk -v s="${out#* }" 'BEGIN { printf "%.4f", s * 1000 }')"
@@ -65,6 +75,7 @@ stroke() {
 # The same in the page (the core as WebAssembly) in headless Chromium: from "run" to the run's end.
 page() {  # key script register expected
     local out
+    wanted "$1" || return 0
     out=$(node "$here/../web/tests/bench-run.js" "$2" "$3")
     [ "${out#* }" = "$4" ] || { echo "$2 in the page: register $3 ended as ${out#* }, not $4" >&2; exit 1; }
     note "$1" "${out%% *}"
@@ -87,6 +98,7 @@ debugging() {
 }
 startup() {  # key program...
     local key=$1 out
+    wanted "$key" || return 0
     shift
     out=$(KELVO_BENCH_T0=$(micros) "$@")
     note "$key.ms" "${out% *}"
@@ -98,6 +110,10 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
     for side in $k $((1 - k)); do
         if [ "$side" = 1 ]; then
             kelvo count run count.fnt 10 100000000
+            kelvo count.interp run count.fnt 10 100000000 KELVO_NATIVE=0
+            kelvo mul run mul.fnt 10 10000000
+            kelvo mul.interp run mul.fnt 10 10000000 KELVO_NATIVE=0
+            compile
             kelvo deep run deep.fnt 10 100000000
             kelvo sprites run sprites.fnt 10 1000000
             kelvo frames run frames.fnt 20 2000
@@ -136,6 +152,7 @@ shown() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "s") ? "%.3f %s" : (u == "m
 # row only shows where Kelvo stands), met or not.
 row() {  # workload kelvo-key peer-name peer-key unit limit|-
     local k p ratio target=- met=-
+    [ -n "${samples[$2]:-}" ] && [ -n "${samples[$4]:-}" ] || return 0
     k=$(median "$2")
     p=$(median "$4")
     ratio=$(awk -v a="$k" -v b="$p" 'BEGIN { printf "%.3f", a / b }')
@@ -157,7 +174,9 @@ printf "$format" workload Kelvo peer "its median" ratio target met
 row count count "Lua 5.4 (while, local)" lua s 1.0
 row count count "yabasic (label, goto)" yabasic s 0.25
 row count count "LuaJIT -joff (interpreter)" luajit.off s -
-row count count "LuaJIT (JIT on)" luajit s -
+row count count "LuaJIT (JIT on)" luajit s 1.0
+row count count "Kelvo count, KELVO_NATIVE=0" count.interp s -
+row "mul loop" mul "Kelvo mul loop, KELVO_NATIVE=0" mul.interp s 1.05
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
 row "deep jump" deep "Kelvo count" count s 1.1
@@ -172,16 +191,19 @@ row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 
 # The debugger's history and its steps back, against their limits.
-awk -v m="$(median debug.history)" 'BEGIN { printf "history of 10 s of bounce.fnt: %.1f MiB, target <= 64 MiB: %s\n", m, (m <= 64) ? "met" : "NOT met" }'
-awk -v s="$(median debug.back)" -v f="$(median debug.frameback)" \
+[ -z "${samples[debug.history]:-}" ] || awk -v m="$(median debug.history)" 'BEGIN { printf "history of 10 s of bounce.fnt: %.1f MiB, target <= 64 MiB: %s\n", m, (m <= 64) ? "met" : "NOT met" }'
+[ -z "${samples[debug.back]:-}" ] || awk -v s="$(median debug.back)" -v f="$(median debug.frameback)" \
     'BEGIN { printf "step back: %.2f ms, frame back: %.2f ms, target <= 50 ms: %s\n", s, f, (s <= 50 && f <= 50) ? "met" : "NOT met" }'
 
 # The check runs while the user types: a 1,000-line script is checked in 5 ms at most.
-awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
+[ -z "${samples[check]:-}" ] || awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
 # Jumps to missing labels cost the check one look-up each: 200,000 of them take less than 1 s.
-awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
+[ -z "${samples[check.missing]:-}" ] || awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
 # A stroke in the picture editor keeps up with the pointer: each step repainted within a frame.
-awk -v ms="$(median stroke)" 'BEGIN { printf "stroke 1024 at 8x: %.2f ms a step, target <= 16 ms: %s\n", ms, (ms <= 16) ? "met" : "NOT met" }'
+[ -z "${samples[stroke]:-}" ] || awk -v ms="$(median stroke)" 'BEGIN { printf "stroke 1024 at 8x: %.2f ms a step, target <= 16 ms: %s\n", ms, (ms <= 16) ? "met" : "NOT met" }'
+
+# The native tier compiles a loop of 1,000 lines in 1 ms at most.
+[ -z "${samples[compile]:-}" ] || awk -v ms="$(median compile)" 'BEGIN { printf "compile 1k: %.3f ms, target <= 1 ms: %s\n", ms, (ms <= 1) ? "met" : "NOT met" }'
 
 if [ -n "${VERBOSE:-}" ]; then
     echo

@@ -1,5 +1,5 @@
-// The fuzzing entry points. The line budget uses the interpreter's line hook, called after every
-// line, by either way of running lines.
+// The fuzzing entry points. The line budget uses the interpreter's line hook, called every few lines
+// (a number taken from the input) after the same lines by every way of running them.
 #include "fuzz/FuzzEntries.h"
 
 #include <QByteArray>
@@ -11,6 +11,7 @@
 #include "Unit5.h"
 #include "app/ScriptFile.h"
 #include "events/Sections.h"
+#include "fuzz/RunWays.h"
 #include "fuzz/ScriptState.h"
 #include "graphics/BmpEncoder.h"
 #include "graphics/BmpReader.h"
@@ -33,15 +34,21 @@ bool Consistent(const Bitmap& b) {
 struct OutOfLines {};
 int linesLeft = 0;
 
-// A line costs more while the screen and the back buffer are large, since drawing on them takes
-// longer: a script cannot spend minutes filling pictures of 16 million pixels.
+// Called every `every` lines. A line costs more while the screen and the back buffer are large,
+// since drawing on them takes longer: a script cannot spend minutes filling pictures of 16 million
+// pixels.
 class LineCounter : public LineHook {
 public:
+    explicit LineCounter(int every) : every_(every) {}
     void Call() override {
         constexpr std::size_t StartPixels = 512 * 320;
-        linesLeft -= 1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2);
+        linesLeft -=
+            every_ * (1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2));
         if (linesLeft <= 0) throw OutOfLines{};
     }
+
+private:
+    int every_;
 };
 
 // Runs `what` with a fresh budget; an error or the end of the budget ends it, as an error box
@@ -59,21 +66,20 @@ std::string WithBudget(F what) {
     return error;
 }
 
-// The script run from a fresh state, then a mouse press, a move, a key press and a timer tick, with
-// the fast forms or every line the general way.
-ScriptState RunEveryPart(const std::string& text, bool fastForms) {
+// The script run from a fresh state, then a mouse press, a move, a key press and a timer tick, one
+// way; the hook every `hookLines` lines, each line counting one.
+ScriptState RunEveryPart(const std::string& text, RunWay way, int hookLines) {
     WindowStartValues();
-    FastForms = fastForms;
+    const ScopedRunWay runWay(way);
     Script.SetText(text);
-    LineCounter counter;
-    ScopedLineHook everyLine(counter, 1);
+    LineCounter counter(hookLines);
+    ScopedLineHook everyFewLines(counter, hookLines, 1);
     std::vector<std::string> errors;
     errors.push_back(WithBudget([] { RunFromStart(); }));
     errors.push_back(WithBudget([] { MouseDownEvent(LeftButton | RightButton, 10, -20); }));
     errors.push_back(WithBudget([] { MouseMoveEvent(-3, 300); }));
     errors.push_back(WithBudget([] { KeyDownEvent(65); }));
     errors.push_back(WithBudget([] { TimerTickEvent(); }));
-    FastForms = true;
     Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
     for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");
     ScriptState state = TakeScriptState();
@@ -102,11 +108,16 @@ void FuzzScriptFile(const uint8_t* data, std::size_t size) {
 
 void FuzzRunScript(const uint8_t* data, std::size_t size) {
     const std::string text = ScriptTextFromFileBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-    const ScriptState fast = RunEveryPart(text, true);
-    const ScriptState general = RunEveryPart(text, false);
-    const std::string difference = FirstDifference(fast, general);
-    if (!difference.empty()) std::fprintf(stderr, "fast forms against the general way: %s\n", difference.c_str());
-    Require(difference.empty(), "the fast forms end in the state that running every line the general way gives");
+    // 1 to 64 lines between two calls of the hook: compiled loops leave the machine code at every
+    // count, and go round in it between.
+    const int hookLines = 1 + static_cast<int>(size % 64);
+    const ScriptState general = RunEveryPart(text, RunWay::General, hookLines);
+    for (const RunWay way : {RunWay::FastForms, RunWay::Native}) {
+        const std::string difference = FirstDifference(RunEveryPart(text, way, hookLines), general);
+        if (!difference.empty())
+            std::fprintf(stderr, "%s against the general way: %s\n", NameOf(way), difference.c_str());
+        Require(difference.empty(), "every way of running lines ends in the state that the general way gives");
+    }
 }
 
 void FuzzBmp(const uint8_t* data, std::size_t size) {

@@ -8,6 +8,7 @@
 #include "interpreter/Arithmetic.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/LineTrap.h"
+#include "interpreter/NativeTier.h"
 #include "interpreter/Relation.h"
 #include "interpreter/Runner.h"
 
@@ -90,6 +91,7 @@ bool Execute([[maybe_unused]] int64_t left) {
     const Place* const table = FastForms ? Fast : Plain;
     const FastOp* ops;
     const FastOp* op;
+    NativeSlot* loops;  // null while the native tier is off
     int32_t count, pc, current, args;
     int32_t tick = LineHookCount;  // lines until the hook's next call
     // Watched only: the lines started, the count at which the trap is called, the marked lines.
@@ -117,8 +119,8 @@ bool Execute([[maybe_unused]] int64_t left) {
     } while (0)
 
     // After a line run here: `lines` more lines spent, then the hook (unless the line made sure that
-    // the count cannot have run out: `watch` false), the budget, the next line.
-#define AFTER_LINES(lines, watch)                                                      \
+    // the count cannot have run out: `watch` false), the budget.
+#define COUNT_LINES(lines, watch)                                                      \
     do {                                                                               \
         if constexpr (InSection) left -= (lines);                                      \
         tick -= (lines);                                                               \
@@ -129,14 +131,27 @@ bool Execute([[maybe_unused]] int64_t left) {
                 return false;                                                          \
             }                                                                          \
         }                                                                              \
+    } while (0)
+    // Then the next line; after a jump back, the native tier may take over there.
+#define AFTER_LINES(lines, watch)                                                      \
+    do {                                                                               \
+        COUNT_LINES(lines, watch);                                                     \
         op = &ops[pc];                                                                 \
         START_LINE();                                                                  \
     } while (0)
 #define NEXT_LINE(lines) AFTER_LINES(lines, true)
+#define AFTER_JUMP(lines, watch)                                                       \
+    do {                                                                               \
+        COUNT_LINES(lines, watch);                                                     \
+        if (loops && pc <= current) goto backJump;                                     \
+        op = &ops[pc];                                                                 \
+        START_LINE();                                                                  \
+    } while (0)
 
 reload:
     ops = Script.Ops();
     count = Script.Count();
+    loops = FastForms && !Watched ? NativeSlotsFor(Script) : nullptr;  // a trap sees every line
     pc = NextLine;
     current = args = -1;
     if constexpr (Watched) {
@@ -185,11 +200,11 @@ dispatch:
     STEP(If)
         args = current = pc++;
         if (op->JumpOn & Outcome(Registers[op->Reg], op->Value)) pc = op->Target;
-        NEXT_LINE(1);
+        AFTER_JUMP(1, true);
     STEP(Goto)
         args = current = pc;
         pc = op->Target;
-        NEXT_LINE(1);
+        AFTER_JUMP(1, true);
     STEP(AddIf) {
         // Split where the budget ends between the two lines, or the count at or before the second: so
         // a pair never needs to look at the count afterwards.
@@ -198,7 +213,7 @@ dispatch:
         Registers[op->Reg] = sum;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? sum : Registers[op->Reg2], pc, current, args);
-        AFTER_LINES(2, false);
+        AFTER_JUMP(2, false);
     }
     STEP(SubIf) {
         if (Watched || (InSection && left < 2) || tick <= 2) [[unlikely]] goto subLine;
@@ -206,7 +221,7 @@ dispatch:
         Registers[op->Reg] = difference;
         ++pc;
         JoinedJump(*op, op->Reg2 == op->Reg ? difference : Registers[op->Reg2], pc, current, args);
-        AFTER_LINES(2, false);
+        AFTER_JUMP(2, false);
     }
     STEP(End)
         PUBLISH(pc + 1, pc, pc);
@@ -224,13 +239,24 @@ dispatch:
     generalLine:
         if (RunLine()) return true;
         if constexpr (InSection) --left;
-        tick -= GeneralLineWeight;
+        tick -= LineHookGeneralWeight;
         if (tick <= 0) goto callHook;
         goto reload;
 #if !KELVO_COMPUTED_GOTO
     }
 #endif
 
+backJump: {  // from current back to pc: the loop between them runs as machine code once it is hot
+    NativeSlot& slot = loops[pc];
+    if (!slot.Entry && (++slot.Taken != NativeThreshold || !CompileLoopAt(Script, pc, current))) {
+        op = &ops[pc];
+        DISPATCH(table);
+    }
+    RunNativeLoop<InSection>(slot.Entry, pc, current, args, tick, left);
+    COUNT_LINES(0, true);
+    op = &ops[pc];
+    DISPATCH(table);
+}
 hook:
     PUBLISH(pc, current, args);
 callHook:
@@ -257,6 +283,8 @@ trap:  // the trap may throw; when it returns, the line runs the general way
 #undef START_LINE
 #undef PUBLISH
 #undef NEXT_LINE
+#undef AFTER_JUMP
+#undef COUNT_LINES
 #undef AFTER_LINES
 #undef DISPATCH
 #undef AT

@@ -5,10 +5,12 @@
 
 LineHook* ActiveLineHook = nullptr;
 int32_t LineHookCount = HookLines;
+int32_t LineHookGeneralWeight = GeneralLineWeight;
 
-LineHook* SetLineHook(LineHook* hook, int32_t everyLines) {
+LineHook* SetLineHook(LineHook* hook, int32_t everyLines, int32_t generalWeight) {
     LineHook* const before = ActiveLineHook;
     ActiveLineHook = hook;
     LineHookCount = std::max<int32_t>(1, everyLines);
+    LineHookGeneralWeight = std::max<int32_t>(1, generalWeight);
     return before;
 }

@@ -18,13 +18,15 @@ inline constexpr int32_t HookLines = 4096;
 // wait on the window, and so take far longer than a common line.
 inline constexpr int32_t GeneralLineWeight = 256;
 
-// The hook called every `everyLines` lines (1: after every line); nullptr for none. Returns the
-// hook that was set, so that a caller can put it back.
-LineHook* SetLineHook(LineHook* hook, int32_t everyLines = HookLines);
+// The hook called every `everyLines` lines (1: after every line), a line through the command table
+// counting `generalWeight` (1: every line alike, so that every way of running lines calls it after
+// the same lines); nullptr for none. Returns the hook that was set, so that a caller can put it back.
+LineHook* SetLineHook(LineHook* hook, int32_t everyLines = HookLines, int32_t generalWeight = GeneralLineWeight);
 
-// What the loop reads: the hook and its count.
+// What the loop reads: the hook, its count and the weight of a line through the command table.
 extern LineHook* ActiveLineHook;
 extern int32_t LineHookCount;
+extern int32_t LineHookGeneralWeight;
 
 // Calls the hook now, for a command that blocks (a pause) and so runs no lines meanwhile.
 inline void CallLineHook() {
@@ -34,15 +36,16 @@ inline void CallLineHook() {
 // Sets a hook for as long as it lives, and puts the one before it back afterwards.
 class ScopedLineHook {
 public:
-    ScopedLineHook(LineHook& hook, int32_t everyLines = HookLines)
-        : saved_(ActiveLineHook), savedCount_(LineHookCount) {
-        SetLineHook(&hook, everyLines);
+    ScopedLineHook(LineHook& hook, int32_t everyLines = HookLines, int32_t generalWeight = GeneralLineWeight)
+        : saved_(ActiveLineHook), savedCount_(LineHookCount), savedWeight_(LineHookGeneralWeight) {
+        SetLineHook(&hook, everyLines, generalWeight);
     }
-    ~ScopedLineHook() { SetLineHook(saved_, savedCount_); }
+    ~ScopedLineHook() { SetLineHook(saved_, savedCount_, savedWeight_); }
     ScopedLineHook(const ScopedLineHook&) = delete;
     ScopedLineHook& operator=(const ScopedLineHook&) = delete;
 
 private:
     LineHook* saved_;
     int32_t savedCount_;
+    int32_t savedWeight_;
 };

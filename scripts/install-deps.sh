@@ -5,7 +5,8 @@
 # Usage: scripts/install-deps.sh build|test|bench|fuzz|package|web|editor
 set -euo pipefail
 
-want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libpng-dev libgif-dev)
+# libxbyak-dev: the assembler (headers only) of the native tier for hot loops on x86-64.
+want=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libpng-dev libgif-dev libxbyak-dev)
 # The page: emscripten for the build; Chromium and node's packages drive it in the tests and the
 # benchmark. A node that is not Debian's (NodeSource's) brings its own npm, which Debian's would clash with.
 web=(emscripten python3)

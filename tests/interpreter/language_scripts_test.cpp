@@ -3,8 +3,9 @@
 // "move X Y", "click BUTTONS X Y" (BUTTONS: left, right, middle, left+right). "] expect WHAT = VALUE"
 // lines say what the state must be at the end: a register ("#10"), a name ("name #10"), NextLine,
 // Running, RandomSeed, CurrentLine, Command, Arg1 to Arg5, or an error (one line for each, in order).
-// Every file runs twice from a fresh state, by the fast forms and with every line the general way;
-// both runs must meet every expectation and end in the same state.
+// Every file runs three times from a fresh state, with hot loops in machine code, by the fast forms
+// alone and with every line the general way (RunWays.h); each run must meet every expectation, and
+// all end in the same state.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "TestSupport.h"
 #include "app/ScriptFile.h"
 #include "events/Sections.h"
+#include "fuzz/RunWays.h"
 #include "fuzz/ScriptState.h"
 #include "interpreter/Runner.h"
 
@@ -88,9 +90,9 @@ ScriptFile ReadTestScript(const QString& path) {
 }
 
 // Runs the script as "run" does, then each event; an error ends only the part it happens in.
-ScriptState RunTestScript(const ScriptFile& script, bool fastForms) {
+ScriptState RunTestScript(const ScriptFile& script, RunWay way) {
     LoadScript(script.text);
-    FastForms = fastForms;
+    const ScopedRunWay runWay(way);
     std::vector<std::function<void()>> parts{[] {
         ScanHandlerLabels();
         NextLine = 0;
@@ -107,7 +109,6 @@ ScriptState RunTestScript(const ScriptFile& script, bool fastForms) {
             errors.back() = e.what();
         }
     }
-    FastForms = true;
     ScriptState state = TakeScriptState();
     state.errors = std::move(errors);
     return state;
@@ -144,24 +145,20 @@ void CheckExpectations(const ScriptFile& script, const ScriptState& state) {
     EXPECT_EQ(errors, expectedErrors);
 }
 
-TEST(LanguageScripts, MeetTheirExpectationsBothWays) {
+TEST(LanguageScripts, MeetTheirExpectationsEveryWay) {
     const QFileInfoList files = QDir(ScriptsDir).entryInfoList({"*.fnt"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << ScriptsDir.toStdString();
     for (const QFileInfo& file : files) {
         SCOPED_TRACE(file.fileName().toStdString());
         const ScriptFile script = ReadTestScript(file.filePath());
         EXPECT_FALSE(script.expectations.empty()) << "a test script expects something";
-        const ScriptState fast = RunTestScript(script, true);
-        const ScriptState general = RunTestScript(script, false);
-        {
-            SCOPED_TRACE("fast forms");
-            CheckExpectations(script, fast);
+        std::vector<ScriptState> ends;
+        for (const RunWay way : EveryRunWay) {
+            SCOPED_TRACE(NameOf(way));
+            ends.push_back(RunTestScript(script, way));
+            CheckExpectations(script, ends.back());
+            EXPECT_EQ(FirstDifference(ends.back(), ends.front()), "");
         }
-        {
-            SCOPED_TRACE("general way");
-            CheckExpectations(script, general);
-        }
-        EXPECT_EQ(FirstDifference(fast, general), "");
     }
 }
 }  // namespace
