@@ -78,4 +78,20 @@ sleep 3
 shot screenshot-stars
 stop_kelvo
 
+# The picture editor on the ball, opened by Ctrl+click on its name in the script.
+picture_editor() { xdotool search --all --onlyvisible --pid "$E2E_KELVO_PID" --name '^ball.bmp - picture editor$' 2>/dev/null | head -n 1; }
+e2e_start_kelvo "$binary" $'shape 1 "ball"\r\nshp 1 240 140\r\nend\r\n' "$root"/examples/*.bmp
+e2e_click 300 200  # into the editor: Ctrl on the window itself is a key press for the script
+e2e_move_pointer $((CX + 112)) $((CY + 9))
+xdotool keydown ctrl click 1 keyup ctrl
+picture_editor_up() { [ -n "$(picture_editor)" ]; }
+e2e_wait_for 20 picture_editor_up || e2e_fail "the picture editor did not open"
+e2e_park_pointer
+sleep 0.5
+e2e_shot
+read -r px py pw ph < <(xwininfo -id "$(picture_editor)" | sed -n 's/.*Absolute upper-left X: *//p; s/.*Absolute upper-left Y: *//p; s/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ') || true
+convert "$E2E_SHOT" -crop "${pw}x$ph+$px+$py" +repage "$root/docs/screenshot-picture-editor.png"
+e2e_log "docs/screenshot-picture-editor.png"
+stop_kelvo
+
 e2e_log "done"
