@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "app/KeyCodes.h"
+#include "run/TickRule.h"
 
 namespace {
 const QEvent::Type ReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -82,7 +84,9 @@ bool EventGate::IsMainWindow(const QObject* receiver) const {
 
 EventGate::Action EventGate::DuringRun(const QObject* receiver, const QEvent* e) {
     switch (e->type()) {
-    case QEvent::Timer: return TimerTick(receiver);
+    case QEvent::Timer:
+        if (!IsScriptTick(receiver, e)) break;
+        return TickDue(true, HeldTick() != held_.end()) == TickAction::Hold ? Action::Hold : Action::Drop;
     case QEvent::MouseButtonPress:
         if (IsStopPress(receiver, e)) return Action::Stop;
         break;
@@ -143,21 +147,13 @@ bool EventGate::HoldsInput() const {
     return false;
 }
 
-// A tick of the script's timer would run the timer section, which may not happen during a run: the
-// first one that falls due is held for after the run, the others are dropped.
-EventGate::Action EventGate::TimerTick(const QObject* receiver) const {
-    if (!scriptTimer_ || receiver != scriptTimer_.data()) return Action::Pass;
-    for (const HeldEvent& h : held_)
-        if (h.receiver.data() == scriptTimer_.data() && h.event->type() == QEvent::Timer) return Action::Drop;
-    return Action::Hold;
+bool EventGate::IsScriptTick(const QObject* receiver, const QEvent* e) const {
+    return e->type() == QEvent::Timer && scriptTimer_ && receiver == scriptTimer_.data();
 }
 
-void EventGate::ForgetHeldTick() {
-    for (auto it = held_.begin(); it != held_.end(); ++it)
-        if (it->receiver.data() == scriptTimer_.data() && it->event->type() == QEvent::Timer) {
-            held_.erase(it);
-            return;
-        }
+std::deque<EventGate::HeldEvent>::iterator EventGate::HeldTick() {
+    return std::find_if(held_.begin(), held_.end(),
+                        [this](const HeldEvent& h) { return IsScriptTick(h.receiver.data(), h.event.get()); });
 }
 
 // A left press on the run button (which reads "stop" during a run), seen where the window system
@@ -174,8 +170,8 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* e) {
     // The error box keeps input away from the window itself; held input waits for it to close.
     if (isBlocked_()) return false;
     if (polling_) return Sort(receiver, e);
-    // A tick that falls due after the run stands for the one held from it: never two at once.
-    if (!isBusy_() && e->type() == QEvent::Timer && scriptTimer_ && receiver == scriptTimer_.data()) ForgetHeldTick();
+    if (!isBusy_() && IsScriptTick(receiver, e) && TickDue(false, HeldTick() != held_.end()) == TickAction::RunForHeld)
+        held_.erase(HeldTick());
     if (isBusy_() || held_.empty()) return false;
     // The replayed event itself, and what it becomes on its way to a widget, go through.
     if (replayLevel_ >= 0 && LoopLevel() == replayLevel_) return false;
@@ -250,7 +246,7 @@ void EventGate::ReplayOne() {
     // Scheduled before the delivery, which may open a dialog whose own loop must go on replaying.
     if (!held_.empty()) ScheduleReplay();
     if (!next.receiver) return;
-    if (next.receiver.data() == scriptTimer_.data() && next.event->type() == QEvent::Timer) return ReplayTick();
+    if (IsScriptTick(next.receiver.data(), next.event.get())) return ReplayTick();
     const int outer = std::exchange(replayLevel_, LoopLevel());
     QCoreApplication::sendEvent(next.receiver, next.event.get());
     replayLevel_ = outer;

@@ -51,8 +51,7 @@ private:
     bool MustQueueBehind(const QObject* receiver, const QEvent* e) const;
     bool HoldsInput() const;
     bool IsMainWindow(const QObject* receiver) const;
-    Action TimerTick(const QObject* receiver) const;
-    void ForgetHeldTick();
+    bool IsScriptTick(const QObject* receiver, const QEvent* e) const;
     bool IsStopPress(const QObject* receiver, const QEvent* e) const;
     void Hold(QObject* receiver, const QEvent* e);
     void Note(Request r);
@@ -66,6 +65,8 @@ private:
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
     };
+    // The script timer's tick that waits for the end of the run, or end().
+    std::deque<HeldEvent>::iterator HeldTick();
     QPointer<QWidget> window_;
     QPointer<QTimer> scriptTimer_;
     QPointer<QWidget> stopButton_;

@@ -113,7 +113,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
     Keys = new Shortcuts(*this, *Fonte,
-                         {[this] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
+                         {[] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
                           [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); }});
     runs_ = std::make_unique<RunControl>(
         WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
@@ -402,15 +402,13 @@ void TForm1::RodarClick() {
     Status->ShowRunning();
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
-    BufferMode = false;
     runs_->Run(RunFromStart);
 }
 
 void TForm1::ReturnToEditor() {
     Rodar->setText("run");
-    Timer1State.Enabled = false;
+    ScriptStopped();
     Timer1->stop();
-    Running = true;
     Fonte->show();
     Status->RunOver();
     ShowWhereKeysGo();
@@ -439,8 +437,6 @@ void TForm1::RunEvent(std::string_view section, Event event) {
 // While the editor is shown without the keyboard focus, typed keys go to the window (and to a key
 // section, when one is on): the status line says so.
 void TForm1::ShowWhereKeysGo() { Status->ShowFocus(Fonte->isVisible() && !Fonte->hasFocus(), KeySectionOn()); }
-
-bool TForm1::KeySectionOn() const { return ::KeySectionOn(); }
 
 void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
     unsigned buttons = 0;

@@ -63,7 +63,6 @@ public:
     // Tells in the status line where typed keys go while the editor is shown.
     void ShowWhereKeysGo();
     // A key section is on: keys that the window holds go to the script.
-    bool KeySectionOn() const;
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).

@@ -76,10 +76,9 @@ private:
     ScopedLineHook hook_;
 };
 
-enum class Ending { Ended, ClockReached, FramesReached, Failed, Interrupted };
-
-// The main program from its first line, as "run" starts it, then the timer's ticks.
-Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
+// The main program from its first line, as "run" starts it, then the timer's ticks; a failure or an
+// interrupt is reported.
+RunOutcome::Kind RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
     const RunOutcome run = RunGuarded([&] {
         RunFromStart();
         host.Show();
@@ -89,16 +88,10 @@ Ending RunToEnd(HeadlessHost& host, const std::string& scriptName, std::ostream&
             host.TickDone();
         }
     });
-    switch (run.kind) {
-    case RunOutcome::Kind::TimeLimit: return Ending::ClockReached;
-    case RunOutcome::Kind::FrameLimit: return Ending::FramesReached;
-    case RunOutcome::Kind::Failed:
-        err << scriptName << ":" << run.line + 1 << ": " << run.text << "\n";
-        return Ending::Failed;
-    case RunOutcome::Kind::Ended:
-    case RunOutcome::Kind::Halted: return Ending::Ended;
-    default: err << "kelvo: interrupted\n"; return Ending::Interrupted;
-    }
+    if (run.kind == RunOutcome::Kind::Failed) err << scriptName << ":" << run.line + 1 << ": " << run.text << "\n";
+    if (run.kind == RunOutcome::Kind::Interrupted || run.kind == RunOutcome::Kind::CloseRequested)
+        err << "kelvo: interrupted\n";
+    return run.kind;
 }
 
 // The screen as the window shows it at the end; white where no drawing ever gave it a picture.
@@ -122,10 +115,11 @@ void ReportDefaultLength(const Options& o, int64_t frames, std::ostream& err) {
     err << "; --seconds sets the length of a run\n";
 }
 
-int StatusOf(Ending ending) {
+int StatusOf(RunOutcome::Kind ending) {
     switch (ending) {
-    case Ending::Failed: return RunFailed;
-    case Ending::Interrupted: return RunInterrupted;
+    case RunOutcome::Kind::Failed: return RunFailed;
+    case RunOutcome::Kind::Interrupted:
+    case RunOutcome::Kind::CloseRequested: return RunInterrupted;
     default: return RunOk;
     }
 }
@@ -181,9 +175,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     Script.TakeText(ScriptTextFromFileBytes(bytes));
     std::optional<LineTrace> trace;
     if (options.trace) trace.emplace(options.script, options.traceLimit.value_or(LineTrace::DefaultLimit), out);
-    const Ending ending = RunToEnd(host, options.script, err);
+    const RunOutcome::Kind ending = RunToEnd(host, options.script, err);
     if (trace) trace->Finish();
-    if (ending == Ending::ClockReached && !options.milliseconds) ReportDefaultLength(options, host.Frames(), err);
+    if (ending == RunOutcome::Kind::TimeLimit && !options.milliseconds)
+        ReportDefaultLength(options, host.Frames(), err);
     int status = StatusOf(ending);
     if (!WriteOutputs(Absolute(options.png, here), gif.get(), host.Now(), err) && status == RunOk) status = RunFailed;
     if (options.registers) out << RegisterList();

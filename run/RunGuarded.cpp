@@ -8,6 +8,11 @@
 
 void RunFromStart() { EventRun({ScriptEvent::Kind::Start}).RunOn(); }
 
+void ScriptStopped() {
+    Timer1State.Enabled = false;
+    Running = true;
+}
+
 RunOutcome StoppedAt(RunOutcome::Kind kind) { return {kind, LastRunLine(), {}, {}}; }
 
 RunOutcome FailedWith(const std::exception& error) {

@@ -7,8 +7,11 @@
 
 #include "run/RunOutcome.h"
 
-// The main program from its first line, as "run" starts it: the handler labels found, NextLine 0.
+// The main program from its first line, as "run" starts it: drawing to the screen, the handler
+// labels found, NextLine 0.
 void RunFromStart();
+// The "stop" button's side: the timer off, and no main program left halted to be resumed.
+void ScriptStopped();
 
 // The outcome of a run that stopped at `kind` or failed with `error`, at the line that ran last.
 RunOutcome StoppedAt(RunOutcome::Kind kind);

@@ -7,6 +7,7 @@
 #include "EventsTestSupport.h"
 #include "app/ScriptFile.h"
 #include "app/Shortcuts.h"
+#include "events/Sections.h"
 
 namespace {
 class ShortcutsTest : public EventsTest {
@@ -72,7 +73,7 @@ TEST_F(ShortcutsTest, KeysForAKeySectionReachIt) {
     Run("kpress on\nend\n@keypr\nadd #20 1\nend");
     form->Rodar->click();
     ASSERT_FALSE(form->Fonte->hasFocus());
-    ASSERT_TRUE(form->KeySectionOn());
+    ASSERT_TRUE(KeySectionOn());
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

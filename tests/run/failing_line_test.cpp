@@ -37,7 +37,7 @@ const FailingScript failingScripts[] = {
     {"the main program", "let #1 0\nlet #3 5\ndiv #2 #1\nend", 2, "Division by zero."},
     {"a section", "let #4 2\ntimer on 20\nend\n@timer\nadd #30 1\ndiv #30 0\nend", 5, "Division by zero."},
     {"a joined add-and-jump", "let #1 0\n:top\nadd #1 1\nif< #1 3 top\ndiv #1 0\nend", 4, "Division by zero."},
-    {"the last line, with no line after it", "let #1 4\nshape 1 \"nofile\"", 1, "Cannot open file nofile.bmp."},
+    {"past the end: the last line fails with no line after it", "let #1 4\nshape 1 \"nofile\"", 1, "Cannot open file nofile.bmp."},
 };
 // clang-format on
 

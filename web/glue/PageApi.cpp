@@ -79,15 +79,11 @@ EMSCRIPTEN_KEEPALIVE int KelvoLineCount() { return Script.Count(); }
 // The run branch of the run button, after the page has hidden the editor.
 EMSCRIPTEN_KEEPALIVE int KelvoRun() {
     ScriptRunStarts();
-    BufferMode = false;
     return Told(RunProgram());
 }
 
 // The stop branch: what it resets of the script's state.
-EMSCRIPTEN_KEEPALIVE void KelvoReturnToEditor() {
-    Timer1State.Enabled = false;
-    Running = true;
-}
+EMSCRIPTEN_KEEPALIVE void KelvoReturnToEditor() { ScriptStopped(); }
 
 EMSCRIPTEN_KEEPALIVE int KelvoMouseDown(unsigned held, int x, int y) {
     return PageRunGuarded([=] { MouseDownEvent(held, static_cast<int16_t>(x), static_cast<int16_t>(y)); });

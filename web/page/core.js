@@ -8,6 +8,9 @@ const GuideFile = '/guide/language.md';
 // What KelvoSectionsOn answers, bit by bit.
 export const SectionBits = { LeftClick: 1, RightClick: 2, Key: 4, MouseMove: 8, Timer: 16, MainHalted: 32 };
 
+// What KelvoTickDue answers: what a timer tick that falls due does.
+export const TickAction = { Run: 0, Hold: 1, Drop: 2, RunForHeld: 3 };
+
 export async function loadCore(page) {
   // eslint-disable-next-line no-undef
   const m = await KelvoModule({ kelvoPage: page });
@@ -69,6 +72,8 @@ export async function loadCore(page) {
     },
     // The handler sections that are on (SectionBits), and whether a halted main program waits.
     sectionsOn: () => m._KelvoSectionsOn(),
+    // What a timer tick does now (TickAction), by whether a run goes on and a tick waits already.
+    tickDue: (runGoingOn, tickHeld) => m._KelvoTickDue(runGoingOn ? 1 : 0, tickHeld ? 1 : 0),
     // The language guide, built into the page.
     guide: () => textOf(m.FS.readFile(GuideFile)),
     scriptLimit: m._KelvoScriptLimit(),

@@ -1,10 +1,13 @@
 // Input that arrives while a script runs waits, and is handled after the run, one event at a time,
-// in the order of arrival; once the run is over, new input waits behind what is held. Of the timer
-// ticks that fall due during a run one is held; a tick that falls due after the run stands for it.
+// in the order of arrival; once the run is over, new input waits behind what is held. What a timer
+// tick does the core's rule says (tickDue, answering a TickAction).
+import { TickAction } from './core.js';
+
 export class EventGate {
-  constructor(isBusy, isBlocked) {
+  constructor(isBusy, isBlocked, tickDue) {
     this.isBusy = isBusy;        // a script runs
     this.isBlocked = isBlocked;  // the error box is up: nothing held is handled
+    this.tickDue = tickDue;
     this.held = [];
     this.draining = false;
   }
@@ -18,11 +21,12 @@ export class EventGate {
 
   tick(event) {
     const heldTick = this.held.findIndex(e => e.tick);
-    if (this.isBusy() || this.isBlocked() || this.draining) {
-      if (heldTick < 0) this.held.push({ ...event, replayed: true });
-      return;
+    switch (this.tickDue(this.isBusy() || this.isBlocked() || this.draining, heldTick >= 0)) {
+      case TickAction.Hold: this.held.push({ ...event, replayed: true }); return;
+      case TickAction.Drop: return;
+      case TickAction.RunForHeld: this.held.splice(heldTick, 1); break;
+      default: break;
     }
-    if (heldTick >= 0) this.held.splice(heldTick, 1);
     this.handle(event);
   }
 

@@ -30,7 +30,7 @@ const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, framesDone = false;
 const lastStop = { asked: 0, over: 0 };  // when the last stop was asked for, and when the run ended
-const gate = new EventGate(() => busy, () => !errorBox.hidden);
+const gate = new EventGate(() => busy, () => !errorBox.hidden, (running, held) => core.tickDue(running, held));
 
 const say = text => {
   $('Message').textContent = text;
