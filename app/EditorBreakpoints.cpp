@@ -1,5 +1,6 @@
 // The editor's breakpoints as marks on text blocks: Qt moves a block's data with the block, and
-// drops it with a deleted line.
+// drops it with a deleted line. Only a line break typed at the very start of a marked line leaves
+// the mark behind on the new empty line above; it is carried on to the line's text.
 #include "app/EditorBreakpoints.h"
 
 #include <QPlainTextEdit>
@@ -17,7 +18,17 @@ const Mark* MarkOf(const QTextBlock& block) {
 }
 }  // namespace
 
-EditorBreakpoints::EditorBreakpoints(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {}
+EditorBreakpoints::EditorBreakpoints(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {
+    connect(editor_.document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+        QTextBlock first = editor_.document()->findBlock(at);
+        const Mark* mark = MarkOf(first);
+        if (!mark || first.position() != at) return;
+        QTextBlock line = editor_.document()->findBlock(at + added);
+        if (line == first || !line.isValid()) return;
+        line.setUserData(new Mark(mark->condition));
+        first.setUserData(nullptr);
+    });
+}
 
 void EditorBreakpoints::Set(int line, bool on, const QString& condition) {
     QTextBlock block = editor_.document()->findBlockByNumber(line);

@@ -552,10 +552,12 @@ void TForm1::ResizeClient(int w, int h) {
     if (const int side = debugger_->PanelWidth(); side && !isMaximized()) resize(width() + side, height());
 }
 
-// A step back put back an earlier screen, perhaps of another size.
+// A step back put back an earlier screen, perhaps of another size, or none yet: then the window's
+// background shows through again, which the last picture had made Qt leave out.
 void TForm1::ShowRestored() {
     if (!Screen.Empty() && QSize(Screen.Width, Screen.Height) != Tela->PixelSize())
         ResizeClient(Screen.Width, Screen.Height);
+    Tela->setAttribute(Qt::WA_OpaquePaintEvent, false);
     Tela->update();
 }
 

@@ -53,6 +53,7 @@ TEST_F(Debugger, BreakpointsFollowTheirLinesAndStayOutOfTheText) {
     const struct { const char* edit; int at; const char* text; std::vector<int> lines; } cases[] = {
         {"two lines typed at the end of line 1", 8, "\nlet #7 7\nlet #8 8", {4, 5}},
         {"a line typed at the end of line 1", 8, "\ncls", {5, 6}},
+        {"a line break typed at the start of a breakpoint's line", 40, "\n", {6, 7}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -62,21 +63,22 @@ TEST_F(Debugger, BreakpointsFollowTheirLinesAndStayOutOfTheText) {
         cursor.insertText(c.text);
         EXPECT_EQ(Lines(), c.lines);
     }
-    // Lines 2 to 4 deleted (the two typed first and the one after them): the breakpoints move up.
+    // Lines 2 to 4 deleted (the three typed first): the breakpoints move up with their lines.
     QTextCursor cursor(form->Fonte->document()->findBlockByNumber(1));
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
     cursor.removeSelectedText();
-    EXPECT_EQ(Lines(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(form->Fonte->document()->findBlockByNumber(2).text(), "let #3 3");
+    EXPECT_EQ(Lines(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(form->Fonte->document()->findBlockByNumber(3).text(), "let #3 3");
     // Deleting a breakpoint's line deletes it.
-    cursor = QTextCursor(form->Fonte->document()->findBlockByNumber(2));
+    cursor = QTextCursor(form->Fonte->document()->findBlockByNumber(3));
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    EXPECT_EQ(Lines(), (std::vector<int>{2}));
-    EXPECT_EQ(form->Fonte->document()->findBlockByNumber(2).text(), "let #4 4");
+    EXPECT_EQ(Lines(), (std::vector<int>{3}));
+    EXPECT_EQ(form->Fonte->document()->findBlockByNumber(3).text(), "let #4 4");
 
     // A second click takes the breakpoint away; a condition rides on its line like the dot.
-    ClickMargin(2);
+    QCoreApplication::processEvents();
+    ClickMargin(3);
     EXPECT_TRUE(Lines().empty());
     Debug().Breakpoints().SetCondition(1, "#1 > 5");
     const QString text = form->Fonte->toPlainText();
