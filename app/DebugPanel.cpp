@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,8 +19,8 @@
 #include "interpreter/Cp1252.h"
 
 namespace {
-constexpr int LinesAround = 3;
-constexpr int Thumb = 40;
+constexpr int LinesAround = 2;
+constexpr int Thumb = 28;
 const QColor Changed(255, 236, 140);  // a register that the last move changed
 const QColor Here(190, 215, 255);     // the line about to run
 
@@ -63,7 +64,28 @@ DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
         if (LineChosen) LineChosen(first_ + lines_->row(item));
     });
     column->addWidget(lines_);
-    registers_ = new QTableWidget(0, 5, this);
+    // The registers, the slots and the back buffer take turns in the room that the window's height
+    // leaves; the back buffer is drawn only while its tab is shown.
+    tabs_ = new QTabWidget(this);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->addTab(MakeRegisterTable(), "registers");
+    tabs_->addTab(MakeSlotGrid(), "slots");
+    back_ = new QLabel;
+    back_->setObjectName("DebugBackBuffer");
+    back_->setAlignment(Qt::AlignCenter);
+    back_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture fits the tab
+    tabs_->addTab(back_, "back buffer");
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowPictures(); });
+    column->addWidget(tabs_, 1);
+    state_ = new QLabel(this);
+    state_->setObjectName("DebugState");
+    state_->setWordWrap(true);
+    column->addWidget(state_);
+    column->addLayout(MakeMoveButtons());
+}
+
+QWidget* DebugPanel::MakeRegisterTable() {
+    registers_ = new QTableWidget(0, 5);
     registers_->setObjectName("DebugRegisters");
     registers_->setFocusPolicy(Qt::NoFocus);
     registers_->setHorizontalHeaderLabels({"#", "name", "value", "hex", ""});
@@ -72,37 +94,28 @@ DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
     registers_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     registers_->horizontalHeader()->setStretchLastSection(true);
     registers_->verticalHeader()->setDefaultSectionSize(registers_->fontMetrics().height() + 2);
-    column->addWidget(registers_, 1);
-    state_ = new QLabel(this);
-    state_->setObjectName("DebugState");
-    state_->setWordWrap(true);
-    column->addWidget(state_);
-    auto* grid = new QGridLayout;
+    return registers_;
+}
+
+QWidget* DebugPanel::MakeSlotGrid() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
     grid->setSpacing(2);
+    grid->setContentsMargins(2, 2, 2, 2);
     for (int i = 1; i <= SlotCount; ++i) {
-        auto* slot = new QLabel(this);
+        auto* slot = new QLabel(page);
         slot->setFixedSize(Thumb, Thumb);
         slot->setFrameShape(QFrame::Box);
         slot->setAlignment(Qt::AlignCenter);
         slot->setToolTip(QString("slot %1").arg(i));
-        grid->addWidget(slot, (i - 1) / 7, (i - 1) % 7);
+        grid->addWidget(slot, (i - 1) / 10, (i - 1) % 10);
         slots_.push_back(slot);
     }
-    column->addLayout(grid);
-    showBack_ = new QToolButton(this);
-    showBack_->setObjectName("DebugShowBack");
-    showBack_->setText("back buffer");
-    showBack_->setCheckable(true);
-    showBack_->setFocusPolicy(Qt::NoFocus);
-    back_ = new QLabel(this);
-    back_->setObjectName("DebugBackBuffer");
-    back_->hide();
-    connect(showBack_, &QToolButton::toggled, this, [this](bool on) {
-        back_->setVisible(on);
-        ShowPictures();
-    });
-    column->addWidget(showBack_);
-    column->addWidget(back_);
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+QGridLayout* DebugPanel::MakeMoveButtons() {
     auto* moves = new QGridLayout;
     moves->setSpacing(2);
     const struct {
@@ -130,7 +143,7 @@ DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
         if (ScriptAsked) ScriptAsked();
     });
     moves->addWidget(script, i / 4, i % 4);
-    column->addLayout(moves);
+    return moves;
 }
 
 QToolButton* DebugPanel::MoveButton(const QString& caption, const QString& key, Move move) {
@@ -205,11 +218,11 @@ void DebugPanel::ShowState() {
     if (MouseRightHook) hooks << "right click";
     if (KeyHook) hooks << "keys";
     if (MouseMoveHook) hooks << "mouse moves";
-    state_->setText(QString("hooks: %1\ntimer: %2, every %3 ms\nbuffer: %4")
+    state_->setText(QString("hooks: %1; timer %2, every %3 ms; buffer %4")
                         .arg(hooks.isEmpty() ? QString("none") : hooks.join(", "))
                         .arg(Timer1State.Enabled ? "on" : "off")
                         .arg(Timer1State.Interval)
-                        .arg(BufferMode ? "on (drawing goes to the back buffer)" : "off"));
+                        .arg(BufferMode ? "on" : "off"));
 }
 
 void DebugPanel::ShowPictures() {
@@ -218,7 +231,7 @@ void DebugPanel::ShowPictures() {
         slot->setPixmap(PictureOf(Shapes[i], Thumb - 2, Thumb - 2));
         if (Shapes[i].Empty()) slot->setText(QString::number(i));
     }
-    if (back_->isVisible()) back_->setPixmap(PictureOf(BackBuffer, Width - 10, Width - 10));
+    if (tabs_->currentWidget() == back_) back_->setPixmap(PictureOf(BackBuffer, back_->width(), back_->height()));
 }
 
 QStringList DebugPanel::Listed() const {

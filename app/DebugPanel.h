@@ -1,6 +1,7 @@
 // The debug panel beside the screen while the debugger holds a run: the stopped line among its
-// neighbours, the registers in use (the ones the last move changed highlighted), the hooks, the
-// timer, the buffer mode, the picture slots and, on request, the back buffer; a button per move.
+// neighbours, the registers in use (the ones the last move changed highlighted), the picture slots
+// and, on request, the back buffer (in tabs), the hooks, the timer, the buffer mode; a button per
+// move.
 #pragma once
 
 #include <QColor>
@@ -12,7 +13,9 @@
 
 #include "run/StopView.h"
 
+class QGridLayout;
 class QLabel;
+class QTabWidget;
 class QListWidget;
 class QTableWidget;
 class QToolButton;
@@ -47,13 +50,16 @@ private:
     void ShowState();
     void ShowPictures();
     QToolButton* MoveButton(const QString& caption, const QString& key, Move move);
+    QWidget* MakeRegisterTable();
+    QWidget* MakeSlotGrid();
+    QGridLayout* MakeMoveButtons();
 
     QLabel* where_;
     QListWidget* lines_;
     QTableWidget* registers_;
     QLabel* state_;
     std::vector<QLabel*> slots_;
-    QToolButton* showBack_;
+    QTabWidget* tabs_;
     QLabel* back_;
     std::vector<Row> rows_;
     int marked_ = -1;

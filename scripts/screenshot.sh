@@ -88,6 +88,7 @@ e2e_park_pointer
 e2e_press_run
 sleep 1
 e2e_key F5 F5 F5 F5 F5 F5 F5 F5 F5 F5 F10
+sleep 3  # the last key's move done
 shot screenshot-debugger
 stop_kelvo
 

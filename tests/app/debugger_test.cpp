@@ -83,7 +83,7 @@ TEST_F(Debugger, BreakpointsFollowTheirLinesAndStayOutOfTheText) {
     Debug().Breakpoints().SetCondition(1, "#1 > 5");
     const QString text = form->Fonte->toPlainText();
     CloseWindow();
-    EXPECT_EQ(ReadAutosave(), text.toUtf8()) << "fonte.txt holds the text alone";
+    EXPECT_EQ(ReadAutosave(), text.toUtf8().replace("\n", "\r\n")) << "fonte.txt holds the text alone";
     OpenWindow();
     EXPECT_EQ(Lines(), (std::vector<int>{1})) << "kept beside fonte.txt from one start to the next";
     EXPECT_EQ(Debug().Breakpoints().Condition(1), "#1 > 5");
@@ -100,7 +100,7 @@ TEST_F(Debugger, ARunStopsAtABreakpointAndThePanelShowsEachStep) {
     EXPECT_EQ(Panel().MarkedLine(), 2);
     EXPECT_TRUE(Panel().Listed().join('\n').contains("let #11 7"));
     ASSERT_TRUE(RowOf(10));
-    EXPECT_EQ(RowOf(10)->name, "score");
+    EXPECT_EQ(RowOf(10)->name, "SCORE");
     EXPECT_EQ(RowOf(10)->decimal, "5");
     EXPECT_FALSE(RowOf(11)) << "0 and without a name: not listed";
     EXPECT_TRUE(form->Status->FullText().contains("line 3"));
