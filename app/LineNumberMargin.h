@@ -1,5 +1,6 @@
-// The editor's left margin: the number of each line in view, from 1, in the editor's font. It only
-// shows; the text and what is saved never hold the numbers. Breakpoints will be set here too.
+// The editor's left margin: the number of each line in view, from 1, in the editor's font, and a
+// red dot beside each line with a breakpoint. The text and what is saved never hold either; a
+// click on a line's number, or its context menu, is passed on.
 #pragma once
 
 #include <QRect>
@@ -24,14 +25,25 @@ public:
     struct Label {
         QRect rect;
         QString text;
+        int index;  // the line, from 0
     };
     // The numbers of the lines in view, top to bottom, as the paint routine draws them.
     std::vector<Label> Labels() const;
-    // The width that the number of the last line needs, with the gaps on either side.
+    // The width that the number of the last line needs, with the gaps on either side and the dot.
     int NeededWidth() const;
+    // The line (from 0) shown at `y` in the margin's coordinates, or -1.
+    int LineAt(int y) const;
+    // Where the dot of a line is painted, given the line's label.
+    QRect DotRect(const QRect& label) const;
+
+    std::function<bool(int)> HasBreakpoint;
+    std::function<void(int)> Clicked;                   // a left press beside a line
+    std::function<void(int, const QPoint&)> MenuAsked;  // the context menu of a line, at a global point
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     QPlainTextEdit& editor_;

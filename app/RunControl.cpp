@@ -52,13 +52,17 @@ void RunControl::Call() {
 }
 
 RunOutcome RunControl::Run(const std::function<void()>& lines) noexcept {
+    return RunGuardedBy([&] { return RunGuarded(lines); });
+}
+
+RunOutcome RunControl::RunGuardedBy(const std::function<RunOutcome()>& run) noexcept {
     if (depth_++ == 0) {
         nextLook_ = CoarseNow() + PollPeriod;
         gate_->RunStarted();
     }
     RunOutcome outcome;
     try {
-        outcome = RunGuarded(lines);
+        outcome = run();
     } catch (...) {
         // Nothing may cross the event loop.
     }

@@ -47,6 +47,8 @@ public:
     // Runs `lines` and acts on how they ended: an error shows the error box, an interrupt returns
     // to the editor, a close request closes the program. Held events are replayed afterwards.
     RunOutcome Run(const std::function<void()>& lines) noexcept;
+    // The same for what guards its lines itself and tells how they ended (the debugger's moves).
+    RunOutcome RunGuardedBy(const std::function<RunOutcome()>& run) noexcept;
     // Runs an event handler; an error that leaves it is shown in the error box. No exception
     // ever leaves this function.
     void Guarded(const std::function<void()>& handler) noexcept;

@@ -25,12 +25,17 @@ Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
     }
 }
 
-bool Shortcuts::WindowKey(const QKeyEvent& e) { return !actions_.keySectionOn() && Act(ActionOf(e)); }
+bool Shortcuts::WindowKey(const QKeyEvent& e) {
+    if (actions_.debugKey && actions_.debugKey(e)) return true;
+    return !actions_.keySectionOn() && Act(ActionOf(e));
+}
 
 bool Shortcuts::eventFilter(QObject* watched, QEvent* e) {
     // The editor's own end still sends events after the window is gone: only key presses count.
     if (watched != &editor_ || e->type() != QEvent::KeyPress) return false;
-    return Act(ActionOf(*static_cast<QKeyEvent*>(e)));
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    if (actions_.debugKey && actions_.debugKey(key)) return true;
+    return Act(ActionOf(key));
 }
 
 // Each action as its button does it; the window's save and load are guarded: no exception leaves

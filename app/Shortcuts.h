@@ -15,6 +15,8 @@ class QWidget;
 struct ShortcutActions {
     std::function<bool()> keySectionOn;
     std::function<void()> save, load, runOrStop;
+    // The debugger's keys, asked first (F9, and the moves while a run is stopped): true when taken.
+    std::function<bool(const QKeyEvent&)> debugKey;
 };
 
 class Shortcuts : public QObject {

@@ -47,8 +47,14 @@ void StatusLine::ScriptBoxShown() {
     Refresh();
 }
 
+void StatusLine::ShowStopped(const QString& text) {
+    stopped_ = text;
+    showing_ = Showing::Stopped;
+    Refresh();
+}
+
 void StatusLine::RunOver() {
-    if (showing_ == Showing::Running) showing_ = Showing::Finding;
+    if (showing_ == Showing::Running || showing_ == Showing::Stopped) showing_ = Showing::Finding;
     Refresh();
 }
 
@@ -75,6 +81,7 @@ void StatusLine::Refresh() {
     switch (showing_) {
     case Showing::Error: return Show(error_);
     case Showing::Running: return Show(QStringLiteral("running: stop or Ctrl+C interrupts"));
+    case Showing::Stopped: return Show(stopped_);
     case Showing::Finding: return Show(focus_.isEmpty() ? finding_ : focus_);
     }
 }

@@ -22,6 +22,8 @@ public:
     void SectionOver();
     // An error box that a running script raised is up: Ctrl+C in it stops the script.
     void ScriptBoxShown();
+    // The debugger stopped the run: where, and the keys; or why a move was refused.
+    void ShowStopped(const QString& text);
     void RunOver();       // back to the editor
     void ScriptEdited();  // the error's text stays until the script's text changes
     // The editor is shown but does not have the keyboard focus; `keysToScript`: a key section is on.
@@ -35,8 +37,8 @@ protected:
 private:
     void Refresh();
     void Show(const QString& text);
-    enum class Showing { Finding, Error, Running } showing_ = Showing::Finding;
-    QString finding_, error_, section_, focus_, full_;
+    enum class Showing { Finding, Error, Running, Stopped } showing_ = Showing::Finding;
+    QString finding_, error_, section_, focus_, stopped_, full_;
     bool boxUp_ = false;
     bool keysToScript_ = false;
 };

@@ -29,6 +29,8 @@
 #include "app/ScriptHighlighter.h"
 #include "app/Shortcuts.h"
 #include "app/StatusLine.h"
+#include "app/WindowDebugger.h"
+#include "events/EventRun.h"
 #include "events/Sections.h"
 #include "files/Paths.h"
 #include "files/UserData.h"
@@ -73,6 +75,14 @@ void CloseLeftoverPopups() {
     }
 }
 
+// The breakpoints kept beside "fonte.txt" are a help, not the script: a file that cannot be read
+// or written costs them and nothing more.
+QString ReadBreakpoints(const std::string& path) {
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
                           QFileDialog::AcceptMode mode) {
     auto* d = new QFileDialog(parent, title, QString(), filter);
@@ -114,9 +124,13 @@ TForm1::TForm1(const std::string& scriptFile) {
     ShowCaption();
     Keys = new Shortcuts(*this, *Fonte,
                          {[] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
-                          [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); }});
+                          [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); },
+                          [this](const QKeyEvent& e) { return debugger_ && debugger_->Key(e); }});
     runs_ = std::make_unique<RunControl>(
         WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
+    debugger_ = std::make_unique<WindowDebugger>(DebuggerParts{*this, *Fonte, *Timer1, *Status, *runs_,
+                                                               [this] { SyncScript(); }, [this] { ReturnToEditor(); },
+                                                               [this] { LayOut(); }, [this] { ShowRestored(); }});
     move(192, 107);
     resize(ClientWidth, ClientHeight);
     runs_->Guarded([this] { FormCreate(); });
@@ -174,8 +188,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::LayOut() {
+    const int side = debugger_ ? debugger_->PanelWidth() : 0;  // the debug panel, at the right edge
     Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
-    Fonte->setGeometry(0, 0, width(), height() - PanelHeight);
+    Fonte->setGeometry(0, 0, width() - side, height() - PanelHeight);
+    if (side) debugger_->Panel().setGeometry(width() - side, 0, side, height() - PanelHeight);
     Rodar->move(Panel1->width() - (ClientWidth - 455), 7);  // anchored to the right edge
     const int statusLeft = 45 + 36 + 4;                     // the gap the buttons keep between them
     Status->setGeometry(statusLeft, 7, std::max(0, Rodar->x() - 4 - statusLeft), 16);
@@ -212,6 +228,7 @@ void TForm1::ReadAutosave() {
     if (!PathExists(from) && !PictureFolders.ExamplesFolder.empty() && PathExists(hello)) from = hello;
     try {
         Fonte->setPlainText(ReadScriptFile(from));
+        if (from == AutosavePath()) debugger_->Breakpoints().Restore(ReadBreakpoints(BreakpointsPath()));
     } catch (const std::exception& error) {
         Fonte->clear();
         // A "fonte.txt" that is there but could not be read (too large, not a plain file, not
@@ -254,6 +271,8 @@ std::string TForm1::ExecutableFolderPath() {
 
 std::string TForm1::AutosavePath() const { return autosaveFolder_ + "fonte.txt"; }
 
+std::string TForm1::BreakpointsPath() const { return autosaveFolder_ + "breakpoints.txt"; }
+
 std::string TForm1::KeepPath() const { return opened_ ? opened_->RecoveryCopy() : AutosavePath(); }
 
 void TForm1::SaveAutosave() {
@@ -261,10 +280,18 @@ void TForm1::SaveAutosave() {
     if (opened_ || !keepUnreadAutosave_) {
         MakeFolders(KeepPath().substr(0, KeepPath().rfind('/') + 1));
         WriteScriptFile(KeepPath(), text);
+        if (!opened_) KeepBreakpoints();
     } else if (!text.isEmpty()) {
         throw ScriptError("Cannot create file " + AutosavePath() +
                           ": it could not be read at startup and is kept; use \"save\" to keep the editor's text");
     }
+}
+
+void TForm1::KeepBreakpoints() const {
+    QFile file(QFile::decodeName(QByteArray::fromStdString(BreakpointsPath())));
+    const QString kept = debugger_->Breakpoints().Kept();
+    if (kept.isEmpty()) file.remove();
+    else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(kept.toUtf8());
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -404,10 +431,11 @@ void TForm1::RodarClick() {
     Status->ShowRunning();
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
-    runs_->Run(RunFromStart);
+    if (!debugger_->Start()) runs_->Run(RunFromStart);
 }
 
 void TForm1::ReturnToEditor() {
+    debugger_->Close();
     Rodar->setText("run");
     ScriptStopped();
     Timer1->stop();
@@ -420,9 +448,9 @@ void TForm1::ReturnToEditor() {
 // (so a failing section cannot stack boxes), else the script brought up to date and its lines run
 // by the run control, which looks for interrupts and replays held input afterwards. The status line
 // names the `section` that the event runs, if any, while it runs.
-template <class Event>
-void TForm1::RunEvent(std::string_view section, Event event) {
-    if (ErrorBoxShown()) return;
+// A run stopped by the debugger takes no input: the event is dropped.
+void TForm1::RunEvent(std::string_view section, const ScriptEvent& event) {
+    if (ErrorBoxShown() || debugger_->Stopped()) return;
     SyncScript();
     struct SectionShown {
         TForm1& form;
@@ -433,7 +461,7 @@ void TForm1::RunEvent(std::string_view section, Event event) {
         }
     } shown{*this, !section.empty()};
     if (shown.shown) Status->ShowSection(QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size())));
-    runs_->Run(event);
+    if (!debugger_->Event(event)) runs_->Run([&] { EventRun(event).RunOn(); });
 }
 
 // While the editor is shown without the keyboard focus, typed keys go to the window (and to a key
@@ -446,20 +474,20 @@ void TForm1::TelaMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
     if (held & Qt::RightButton) buttons |= RightButton;
     if (held & Qt::MiddleButton) buttons |= MiddleButton;
     RunEvent(SectionOfMouseDown(buttons),
-             [&] { MouseDownEvent(buttons, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+             {ScriptEvent::Kind::MouseDown, buttons, static_cast<int16_t>(x), static_cast<int16_t>(y), 0});
 }
 
 void TForm1::TelaMouseMove(int x, int y) {
-    RunEvent(SectionOfMouseMove(), [&] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    RunEvent(SectionOfMouseMove(),
+             {ScriptEvent::Kind::MouseMove, 0, static_cast<int16_t>(x), static_cast<int16_t>(y), 0});
 }
 
 void TForm1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
-    RunEvent(SectionOfKey(), [&] { KeyDownEvent(VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier)); });
+    RunEvent(SectionOfKey(),
+             {ScriptEvent::Kind::Key, 0, 0, 0, VirtualKeyFromQt(qtKey, modifiers & Qt::KeypadModifier)});
 }
 
-void TForm1::Timer1Timer() {
-    RunEvent(SectionOfTimer(), [] { TimerTickEvent(); });
-}
+void TForm1::Timer1Timer() { RunEvent(SectionOfTimer(), {ScriptEvent::Kind::Tick}); }
 
 // The position as the window system gave it (the widget's own position is already rounded), made
 // relative to the screen, taken back from the view zoom and cut to the pixel under the pointer.
@@ -521,7 +549,19 @@ void TForm1::ScreenChanged() { Tela->update(); }
 void TForm1::ShowScreen() { Tela->repaint(); }
 
 // The window follows the screen at its view zoom; a maximised one stays so.
-void TForm1::ResizeClient(int w, int h) { zoom_->ScreenResized(w, h); }
+void TForm1::ResizeClient(int w, int h) {
+    zoom_->ScreenResized(w, h);
+    if (const int side = debugger_->PanelWidth(); side && !isMaximized()) resize(width() + side, height());
+}
+
+// A step back put back an earlier screen, perhaps of another size, or none yet: then the window's
+// background shows through again, which the last picture had made Qt leave out.
+void TForm1::ShowRestored() {
+    if (!Screen.Empty() && QSize(Screen.Width, Screen.Height) != Tela->PixelSize())
+        ResizeClient(Screen.Width, Screen.Height);
+    Tela->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    Tela->update();
+}
 
 void TForm1::Sleep(int32_t ms) {
     using namespace std::chrono;

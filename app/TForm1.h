@@ -21,6 +21,8 @@ class RunControl;
 class PictureLinks;
 class StatusLine;
 class ScreenZoom;
+class WindowDebugger;
+struct ScriptEvent;
 
 class TForm1 : public QWidget, public WindowHost {
 public:
@@ -58,6 +60,8 @@ public:
 
     // What runs the script, stops it, and holds back input meanwhile.
     RunControl& Runs() const { return *runs_; }
+    // The breakpoints, and the run stopped at one with its panel.
+    WindowDebugger& Debugger() const { return *debugger_; }
     // The stop branch of RodarClick: back to the editor; also where an interrupted script ends.
     void ReturnToEditor();
     // Tells in the status line where typed keys go while the editor is shown.
@@ -74,8 +78,9 @@ public:
     // Writes the editor's text where it is kept between starts: "fonte.txt" (which it refuses to
     // replace when that could not be read), or the recovery copy of the script file it edits.
     void SaveAutosave();
-    std::string AutosavePath() const;  // the bytes of the path of "fonte.txt"
-    std::string KeepPath() const;      // the file SaveAutosave writes
+    std::string AutosavePath() const;     // the bytes of the path of "fonte.txt"
+    std::string BreakpointsPath() const;  // beside it: the editor's breakpoints, one a line
+    std::string KeepPath() const;         // the file SaveAutosave writes
     // The folder that stands for the executable's folder; tests point it at a temporary folder.
     static QString ExecutableFolder;
     // Set when the program must end whatever happens (a signal): a failed autosave is not waited on.
@@ -105,11 +110,12 @@ private:
     QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
-    template <class Event>
-    void RunEvent(std::string_view section, Event event);
+    void RunEvent(std::string_view section, const ScriptEvent& event);
     bool MayClose();
     void ShowCaption();
     void ReadAutosave();
+    void KeepBreakpoints() const;
+    void ShowRestored();
     std::string FileChosen(const QString& name);
     QPoint ScreenPixel(const QMouseEvent& e) const;
     bool ForwardToScreen(QMouseEvent* e);
@@ -122,6 +128,7 @@ private:
     bool autosaved_ = false;            // "fonte.txt" holds the editor's text, written at a close
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<RunControl> runs_;
+    std::unique_ptr<WindowDebugger> debugger_;
     std::unique_ptr<EditorScript> editorScript_;
     QMetaObject::Connection focusWatch_;
     QString lastFileName_;                // the script file last loaded or saved, for the caption

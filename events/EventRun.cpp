@@ -38,6 +38,7 @@ void EventRun::RunOn() {
         case Step::First:
             switch (event_.kind) {
             case ScriptEvent::Kind::Start:
+                BufferMode = false;  // the start shows the screen: drawing goes to it until "buffer" says otherwise
                 ScanHandlerLabels();
                 NextLine = 0;
                 Running = true;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the pictures of Kelvo in docs/: the editor colouring an example, and three examples running,
-# each in a private Xvfb with openbox, driven with xdotool like a user would.
+# Takes the pictures of Kelvo in docs/: the editor colouring an example, three examples running, and
+# the debugger stopped in one, each in a private Xvfb with openbox, driven with xdotool like a user
+# would.
 # Usage: scripts/screenshot.sh [path/to/kelvo]   (default build/kelvo, built by `make build` if missing)
 # Needs Xvfb, openbox, xdotool, x11-utils and imagemagick (scripts/install-deps.sh test).
 set -euo pipefail
@@ -92,6 +93,19 @@ e2e_shot
 read -r px py pw ph < <(xwininfo -id "$(picture_editor)" | sed -n 's/.*Absolute upper-left X: *//p; s/.*Absolute upper-left Y: *//p; s/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ') || true
 convert "$E2E_SHOT" -crop "${pw}x$ph+$px+$py" +repage "$root/docs/screenshot-picture-editor.png"
 e2e_log "docs/screenshot-picture-editor.png"
+stop_kelvo
+
+# The debugger: a breakpoint set with F9 on hello.fnt's "add x 4", a few frames on, then a step,
+# so that the panel shows the register that the step changed.
+start hello.fnt
+e2e_click 250 150  # into the editor
+e2e_key ctrl+Home $(printf 'Down %.0s' {1..26}) F9
+e2e_park_pointer
+e2e_press_run
+sleep 1
+e2e_key F5 F5 F5 F5 F5 F5 F5 F5 F5 F5 F10
+sleep 3  # the last key's move done
+shot screenshot-debugger
 stop_kelvo
 
 e2e_log "done"

@@ -9,18 +9,18 @@ SCRIPT=$'cls 255\r\npause 1\r\n:a\r\ngoto a\r\n'
 
 e2e_setup
 e2e_start_kelvo "$1" "$SCRIPT"
-e2e_expect_pixels "the editor is shown at start" 300 200 $WHITE 20 20 $WHITE
+e2e_expect_pixels "the editor is shown at start" 300 200 $WHITE 480 20 $WHITE
 
 # stop_with KEY...: runs the loop and stops it with the keys; logs how long the editor took to come back.
 stop_with() {
     e2e_press_run
-    e2e_expect_pixels "the loop runs: \"pause\" showed the red screen" 300 200 $RED 20 20 $RED
+    e2e_expect_pixels "the loop runs: \"pause\" showed the red screen" 300 200 $RED 480 20 $RED
     sleep 0.5
     e2e_alive "$E2E_KELVO_PID" || e2e_fail "the program ended"
     e2e_pixels_are 300 200 $RED || e2e_fail "the screen changed while the loop ran:$E2E_MISMATCH"
     local start=$EPOCHREALTIME
     e2e_key "$@"
-    e2e_wait_for 10 e2e_pixels_are 300 200 $WHITE 20 20 $WHITE || e2e_fail "$*: the editor did not come back"
+    e2e_wait_for 10 e2e_pixels_are 300 200 $WHITE 480 20 $WHITE || e2e_fail "$*: the editor did not come back"
     local ms
     ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
     # How soon is logged, not asserted: on a loaded machine screenshots alone can take seconds.

@@ -1,0 +1,241 @@
+// The debug panel: it only shows the stopped run and passes its buttons on; the moves are made by
+// the window's debugger.
+#include "app/DebugPanel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Unit5.h"
+#include "interpreter/Cp1252.h"
+
+namespace {
+constexpr int LinesAround = 2;
+constexpr int Thumb = 28;
+const QColor Changed(255, 236, 140);  // a register that the last move changed
+const QColor Here(190, 215, 255);     // the line about to run
+
+QString FromScript(std::string_view bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
+
+QPixmap PictureOf(const Bitmap& b, int w, int h) {
+    if (b.Empty()) return {};
+    const QImage image(reinterpret_cast<const uchar*>(b.Pixels.data()), b.Width, b.Height,
+                       static_cast<qsizetype>(b.Width) * 4, QImage::Format_RGB32);
+    return QPixmap::fromImage(image.scaled(w, h, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+QString Reason(const StopView& view) {
+    switch (view.reason) {
+    case StopView::Reason::Breakpoint: return "breakpoint";
+    case StopView::Reason::Watch: return QString("#%1 changed").arg(view.watched);
+    case StopView::Reason::Step: return "step";
+    case StopView::Reason::Frame: return "frame shown";
+    case StopView::Reason::RunTo: return "run to line";
+    case StopView::Reason::Back: return "stepped back";
+    }
+    return {};
+}
+}  // namespace
+
+DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("DebugPanel");
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(3);
+    where_ = new QLabel(this);
+    where_->setObjectName("DebugWhere");
+    column->addWidget(where_);
+    lines_ = new QListWidget(this);
+    lines_->setObjectName("DebugLines");
+    lines_->setFocusPolicy(Qt::NoFocus);
+    lines_->setFixedHeight(lines_->fontMetrics().height() * (2 * LinesAround + 1) + 8);
+    connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (LineChosen) LineChosen(first_ + lines_->row(item));
+    });
+    column->addWidget(lines_);
+    // The registers, the slots and the back buffer take turns in the room that the window's height
+    // leaves; the back buffer is drawn only while its tab is shown.
+    tabs_ = new QTabWidget(this);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->addTab(MakeRegisterTable(), "registers");
+    tabs_->addTab(MakeSlotGrid(), "slots");
+    back_ = new QLabel;
+    back_->setObjectName("DebugBackBuffer");
+    back_->setAlignment(Qt::AlignCenter);
+    back_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture fits the tab
+    tabs_->addTab(back_, "back buffer");
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowPictures(); });
+    column->addWidget(tabs_, 1);
+    state_ = new QLabel(this);
+    state_->setObjectName("DebugState");
+    state_->setWordWrap(true);
+    column->addWidget(state_);
+    column->addLayout(MakeMoveButtons());
+}
+
+QWidget* DebugPanel::MakeRegisterTable() {
+    registers_ = new QTableWidget(0, 5);
+    registers_->setObjectName("DebugRegisters");
+    registers_->setFocusPolicy(Qt::NoFocus);
+    registers_->setHorizontalHeaderLabels({"#", "name", "value", "hex", ""});
+    registers_->verticalHeader()->hide();
+    registers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    registers_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    registers_->horizontalHeader()->setStretchLastSection(true);
+    registers_->verticalHeader()->setDefaultSectionSize(registers_->fontMetrics().height() + 2);
+    return registers_;
+}
+
+QWidget* DebugPanel::MakeSlotGrid() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(2);
+    grid->setContentsMargins(2, 2, 2, 2);
+    for (int i = 1; i <= SlotCount; ++i) {
+        auto* slot = new QLabel(page);
+        slot->setFixedSize(Thumb, Thumb);
+        slot->setFrameShape(QFrame::Box);
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setToolTip(QString("slot %1").arg(i));
+        grid->addWidget(slot, (i - 1) / 10, (i - 1) % 10);
+        slots_.push_back(slot);
+    }
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+QGridLayout* DebugPanel::MakeMoveButtons() {
+    auto* moves = new QGridLayout;
+    moves->setSpacing(2);
+    const struct {
+        const char* caption;
+        const char* key;
+        Move move;
+    } buttons[] = {{"continue", "F5", Move::Continue},
+                   {"step", "F10", Move::Step},
+                   {"frame", "F11", Move::StepFrame},
+                   {"step back", "Shift+F10", Move::StepBack},
+                   {"frame back", "Shift+F11", Move::FrameBack},
+                   {"to cursor", "Ctrl+F10", Move::RunToCursor},
+                   {"stop", "Ctrl+C", Move::Stop}};
+    int i = 0;
+    for (const auto& b : buttons) {
+        moves->addWidget(MoveButton(b.caption, b.key, b.move), i / 4, i % 4);
+        ++i;
+    }
+    auto* script = new QToolButton(this);
+    script->setText("script");
+    script->setToolTip("the script over the screen, or the screen again");
+    script->setFocusPolicy(Qt::NoFocus);
+    script->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(script, &QToolButton::clicked, this, [this] {
+        if (ScriptAsked) ScriptAsked();
+    });
+    moves->addWidget(script, i / 4, i % 4);
+    return moves;
+}
+
+QToolButton* DebugPanel::MoveButton(const QString& caption, const QString& key, Move move) {
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    b->setToolTip(key);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(b, &QToolButton::clicked, this, [this, move] {
+        if (MoveAsked) MoveAsked(move);
+    });
+    return b;
+}
+
+void DebugPanel::Show(const StopView& view) {
+    QString where = QString("stopped before line %1 (%2)").arg(view.line + 1).arg(Reason(view));
+    if (view.section >= 0) where += " in " + FromScript(HandlerLabelTexts[view.section]);
+    where_->setText(where);
+    ShowLines(view.line);
+    ShowRegisters(view.changed);
+    ShowState();
+    ShowPictures();
+}
+
+void DebugPanel::ShowLines(int32_t line) {
+    lines_->clear();
+    marked_ = -1;
+    first_ = std::max(0, line - LinesAround);
+    const int32_t first = first_, last = std::min(Script.Count() - 1, line + LinesAround);
+    for (int32_t i = first; i <= last; ++i) {
+        const bool here = i == line;
+        auto* item = new QListWidgetItem(
+            QString("%1 %2  %3").arg(here ? "\u25B6" : " ").arg(i + 1).arg(FromScript(Script.Line(i))), lines_);
+        if (here) {
+            marked_ = i;
+            item->setBackground(Here);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+    }
+}
+
+void DebugPanel::ShowRegisters(const std::vector<int32_t>& changed) {
+    rows_.clear();
+    for (int r = 1; r <= RegisterCount; ++r) {
+        if (Registers[r] == 0 && RegisterNames[r].empty()) continue;
+        const uint32_t bits = static_cast<uint32_t>(Registers[r]);
+        rows_.push_back({r, FromScript(RegisterNames[r]), QString::number(Registers[r]),
+                         QString("0x%1").arg(bits, 0, 16).toUpper().replace("0X", "0x"),
+                         QColor::fromRgb(PixelFromColour(Registers[r])),
+                         std::find(changed.begin(), changed.end(), r) != changed.end()});
+    }
+    registers_->setRowCount(static_cast<int>(rows_.size()));
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+        const Row& row = rows_[static_cast<std::size_t>(i)];
+        const QString cells[] = {QString("#%1").arg(row.reg), row.name, row.decimal, row.hex, QString()};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (row.changed) item->setBackground(Changed);
+            registers_->setItem(i, c, item);
+        }
+        registers_->item(i, 4)->setBackground(row.swatch);
+    }
+}
+
+QString DebugPanel::StateText() const { return state_->text(); }
+
+void DebugPanel::ShowState() {
+    QStringList hooks;
+    if (MouseLeftHook) hooks << "left click";
+    if (MouseRightHook) hooks << "right click";
+    if (KeyHook) hooks << "keys";
+    if (MouseMoveHook) hooks << "mouse moves";
+    state_->setText(QString("hooks: %1; timer %2, every %3 ms; buffer %4")
+                        .arg(hooks.isEmpty() ? QString("none") : hooks.join(", "))
+                        .arg(Timer1State.Enabled ? "on" : "off")
+                        .arg(Timer1State.Interval)
+                        .arg(BufferMode ? "on" : "off"));
+}
+
+void DebugPanel::ShowPictures() {
+    for (int i = 1; i <= SlotCount; ++i) {
+        QLabel* slot = slots_[static_cast<std::size_t>(i - 1)];
+        slot->setPixmap(PictureOf(Shapes[i], Thumb - 2, Thumb - 2));
+        if (Shapes[i].Empty()) slot->setText(QString::number(i));
+    }
+    if (tabs_->currentWidget() == back_) back_->setPixmap(PictureOf(BackBuffer, back_->width(), back_->height()));
+}
+
+QStringList DebugPanel::Listed() const {
+    QStringList listed;
+    for (int i = 0; i < lines_->count(); ++i) listed << lines_->item(i)->text();
+    return listed;
+}
