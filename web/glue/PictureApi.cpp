@@ -16,6 +16,7 @@
 #include "graphics/PicturePalette.h"
 #include "graphics/PictureStroke.h"
 #include "graphics/PictureToEdit.h"
+#include "graphics/PictureTools.h"
 #include "web/glue/EditorText.h"
 
 namespace {
@@ -40,6 +41,15 @@ const char* Handed(std::string s) {
 // Edits `opened` from now on: 1.
 int Edit(PictureToEdit opened) {
     editing = std::make_unique<Edited>(std::move(opened));
+    return 1;
+}
+
+// A change of the whole picture, kept for undo; none while a stroke is under way.
+template <typename Change>
+int Transform(Change change) {
+    if (!editing || editing->stroke) return 0;
+    editing->history.Changing(editing->file.Picture);
+    change(editing->file.Picture);
     return 1;
 }
 
@@ -136,6 +146,31 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureUndo() {
 
 EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() {
     return editing && !editing->stroke && editing->history.Redo(editing->file.Picture);
+}
+
+// The whole picture changed, as the order of the panel's buttons names it: flip left-right, flip
+// up-down, turn right, turn left. 1 when it changed (one undo step).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(int which) {
+    switch (which) {
+    case 0: return Transform(FlipLeftRight);
+    case 1: return Transform(FlipUpDown);
+    case 2: return Transform([](Bitmap& b) { b = TurnQuarters(b, 1); });
+    case 3: return Transform([](Bitmap& b) { b = TurnQuarters(b, -1); });
+    default: return 0;
+    }
+}
+
+// The canvas becomes w by h, what grows of the key colour: 1 when it changed, 0 at the same size,
+// -1 past the size limit.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
+    if (!editing || (w == editing->file.Picture.Width && h == editing->file.Picture.Height)) return 0;
+    try {
+        CheckBitmapSize(w, h);
+    } catch (const ScriptError& error) {
+        errorText = error.what();
+        return -1;
+    }
+    return Transform([w, h](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
 // The position and colour under the pointer, "" outside the picture.

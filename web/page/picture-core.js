@@ -3,6 +3,8 @@
 
 // The tools in the core's order.
 export const Tools = ['pencil', 'line', 'rectangle', 'ellipse', 'fill', 'picker', 'eraser'];
+// What changes the whole picture at once, in the core's order.
+export const Transforms = ['flip left-right', 'flip up-down', 'turn right', 'turn left'];
 
 // `m` is the module; `given(bytes, call)` and `handed(call)` move bytes through its heap.
 export function pictureCalls(m, given, handed) {
@@ -38,6 +40,13 @@ export function pictureCalls(m, given, handed) {
     up: () => m._KelvoPictureUp() !== 0,
     undo: () => m._KelvoPictureUndo() !== 0,
     redo: () => m._KelvoPictureRedo() !== 0,
+    // True when the picture changed (one undo step).
+    transform: name => m._KelvoPictureTransform(Transforms.indexOf(name)) === 1,
+    // 'resized', 'same' (that size already), or the error's text.
+    resize: (w, h) => {
+      const r = m._KelvoPictureResize(w, h);
+      return r === 1 ? 'resized' : r === 0 ? 'same' : m.UTF8ToString(m._KelvoPictureError());
+    },
     pointer: (x, y) => m.UTF8ToString(m._KelvoPicturePointer(x, y)),
     palette: () => {
       const count = m._malloc(4);

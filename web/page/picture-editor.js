@@ -1,7 +1,8 @@
 // The page's picture editor: a panel over the workbench for one BMP file that the script names, with
-// the window's tools, palette, zoom, undo and redo. The panel only turns pointer positions into
+// the window's tools, palette, zoom, undo and redo, flips, turns and canvas size, and the question
+// on closing with unsaved changes. The panel only turns pointer positions into
 // pixels and shows what the core drew; every pixel is the core's work.
-import { Tools } from './picture-core.js';
+import { Tools, Transforms } from './picture-core.js';
 import { WorkFolder } from './core.js';
 
 const Zooms = [1, 2, 4, 8, 16, 32];
@@ -88,9 +89,55 @@ export class PictureEditor {
     this.panel.querySelector('.editing').hidden = name !== 'editing';
   }
 
+  // Unsaved changes are first asked about: save, discard or cancel.
   close() {
+    if (this.dirty && !this.panel.querySelector('.editing').hidden) return this.ask('closing');
+    this.leave();
+  }
+
+  leave() {
+    this.ask('');
     this.panel.hidden = true;
     this.page.closed?.();
+  }
+
+  // The small question over the panel ('resize', 'closing'), or none ('').
+  ask(name) {
+    for (const question of this.panel.querySelectorAll('.question')) question.hidden = !question.classList.contains(name);
+    if (name === 'closing') this.part('unsaved').textContent = `The picture ${this.pictures.path()} has changes that are not saved.`;
+    if (name) this.panel.querySelector(`.question.${name} button`).focus();
+  }
+
+  get asked() { return [...this.panel.querySelectorAll('.question')].find(question => !question.hidden); }
+
+  async saveAndLeave() {
+    this.ask('');
+    await this.save();
+    this.leave();
+  }
+
+  transform(name) {
+    if (!this.stroking && this.pictures.transform(name)) this.changed(true);
+  }
+
+  askSize() {
+    this.part('sizeWidth').value = String(this.pictures.width());
+    this.part('sizeHeight').value = String(this.pictures.height());
+    this.part('sized').textContent = '';
+    this.ask('resize');
+    this.part('sizeWidth').select();
+  }
+
+  // The core holds the largest size; the fields hold whole numbers from 1.
+  resize() {
+    const sides = [this.part('sizeWidth'), this.part('sizeHeight')];
+    const wrong = sides.find(side => !side.checkValidity() || side.value === '');
+    if (wrong) return void (this.part('sized').textContent = `${wrong.parentElement.textContent.trim()}: ${wrong.validationMessage || 'a whole number from 1'}`);
+    const done = this.pictures.resize(...sides.map(side => side.valueAsNumber));
+    if (done !== 'resized' && done !== 'same') return void (this.part('sized').textContent = done);
+    this.ask('');
+    this.panel.focus();
+    if (done === 'resized') this.changed(true);
   }
 
   wire() {
@@ -102,12 +149,21 @@ export class PictureEditor {
       b.addEventListener('click', () => this.setTool(tool));
       this.part('tools').append(b);
     }
+    for (const name of Transforms) {
+      const b = document.createElement('button');
+      b.textContent = b.value = name;
+      b.name = 'transform';
+      b.addEventListener('click', () => this.transform(name));
+      this.part('transforms').append(b);
+    }
     const zoom = this.part('zoom');
     zoom.add(new Option('fit', '0'));
     for (const z of Zooms) zoom.add(new Option(`${z}x`, String(z)));
     zoom.addEventListener('change', () => this.setZoom(Number(zoom.value)));
     const act = { undo: () => this.undo(), redo: () => this.redo(), save: () => this.save(), download: () => this.download(),
-      close: () => this.close(), make: () => this.make(), cancel: () => this.close() };
+      close: () => this.close(), make: () => this.make(), cancel: () => this.close(), canvasSize: () => this.askSize(),
+      sizeOk: () => this.resize(), sizeCancel: () => this.ask(''), closeSave: () => this.saveAndLeave(),
+      closeDiscard: () => this.leave(), closeCancel: () => this.ask('') };
     for (const [name, what] of Object.entries(act)) this.part(name).addEventListener('click', what);
     this.part('colour').addEventListener('input', e => this.setColour(parseInt(e.target.value.slice(1), 16)));
     this.panel.addEventListener('keydown', e => this.key(e));
@@ -180,7 +236,7 @@ export class PictureEditor {
   }
 
   down(e) {
-    if (e.button !== 0 || this.stroking) return;
+    if (e.button !== 0 || this.stroking || this.asked) return;
     const { x, y } = this.pixelAt(e);
     const picked = this.pictures.down(this.tool, this.colour, this.part('filled').checked, x, y);
     if (this.tool === 'picker') return picked >= 0 && this.setColour(picked);
@@ -214,7 +270,7 @@ export class PictureEditor {
   // After a change: the picture, its colours in the palette, the caption.
   changed(dirty) {
     this.dirty = dirty;
-    this.paint();
+    this.setZoom(this.fit ? 0 : this.zoom);  // a turn or a new canvas size changes the picture's size
     const swatches = this.panel.querySelector('.swatches');
     swatches.replaceChildren(...this.pictures.palette().map(rgb => {
       const b = document.createElement('button');
@@ -247,6 +303,12 @@ export class PictureEditor {
 
   key(e) {
     e.stopPropagation();
+    const question = this.asked;
+    if (question) {
+      if (e.key === 'Escape') this.ask('');
+      else if (e.key === 'Enter' && e.target.tagName === 'INPUT') this.resize();
+      return;
+    }
     if (e.key === 'Escape') return this.close();
     const asking = !this.panel.querySelector('.new').hidden;
     if (asking && e.key === 'Enter') return this.make();

@@ -1,7 +1,8 @@
 // The page's picture editor in headless Chromium: a script names a missing picture, Ctrl+click on
 // the name offers a new one, a few pixels drawn and saved into the working folder show on the
 // screen when the script runs, and the downloaded BMP is read back by the desktop program's own
-// reader; each tool of the panel is the core's tool of its name; a picture keeps its depth.
+// reader; each tool of the panel is the core's tool of its name; flips, turns and the canvas size
+// are undone in one step; closing with unsaved changes asks; a picture keeps its depth.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -154,7 +155,88 @@ test('each tool draws as the tool of its name', async () => {
     }
     if (c.colour) assert.equal(await page.$eval('#PictureEditor [name=colour]', e => e.value), c.colour, name);
     await page.click('#PictureEditor [name=close]');
+    await page.click('#PictureEditor [name=closeDiscard]');
   }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The buttons that change the whole picture, each on a 3 by 2 picture of white with a red and a
+// blue pixel: the picture after it (rows of pixels; K the key colour) and, after one undo, before it.
+const W = White, Before = [[Red, Blue, W], [W, W, W]], Clear = [0, 0, 0, 0];
+const WholeCases = [
+  { button: 'flip left-right', after: [[W, Blue, Red], [W, W, W]] },
+  { button: 'flip up-down', after: [[W, W, W], [Red, Blue, W]] },
+  { button: 'turn right', after: [[W, Red], [W, Blue], [W, W]] },
+  { button: 'turn left', after: [[W, W], [Blue, W], [Red, W]] },
+  { size: [4, 3], after: [[Red, Blue, W, Clear], [W, W, W, Clear], [Clear, Clear, Clear, Clear]] },
+  { size: [2, 1], after: [[Red, Blue]] },
+];
+
+// The picture's rows of pixels as the core holds them (the key colour's pixels are clear).
+async function pictureRows(page) {
+  const { w, h, rgba } = await page.evaluate(() => {
+    const p = window.kelvo.core.picture;
+    return { w: p.width(), h: p.height(), rgba: [...p.rgba()] };
+  });
+  return Array.from({ length: h }, (_, y) => Array.from({ length: w }, (_, x) => rgba.slice((y * w + x) * 4, (y * w + x) * 4 + 4)));
+}
+
+const closing = page => page.$eval('#PictureEditor .closing', e => !e.hidden);
+
+test('flips, quarter turns and the canvas size, each undone in one step; the question on closing', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  for (const c of WholeCases) {
+    const name = c.button || `canvas size ${c.size.join(' by ')}`;
+    await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+    await page.$eval('#PictureEditor [name=width]', e => { e.value = '3'; });
+    await page.$eval('#PictureEditor [name=height]', e => { e.value = '2'; });
+    await page.click('#PictureEditor [name=make]');
+    await chooseColour(page, '#ffffff');
+    await page.click('#PictureEditor [name=tool][value=fill]');
+    await stroke(page, [0, 0]);
+    await page.click('#PictureEditor [name=tool][value=pencil]');
+    await chooseColour(page, '#ff0000');
+    await stroke(page, [0, 0]);
+    await chooseColour(page, '#0000ff');
+    await stroke(page, [1, 0]);
+    assert.deepEqual(await pictureRows(page), Before, `${name}: before`);
+    if (c.button) {
+      await page.click(`#PictureEditor [name=transform][value="${c.button}"]`);
+    } else {
+      await page.click('#PictureEditor [name=canvasSize]');
+      await page.$eval('#PictureEditor [name=sizeWidth]', (e, v) => { e.value = v; }, String(c.size[0]));
+      await page.$eval('#PictureEditor [name=sizeHeight]', (e, v) => { e.value = v; }, String(c.size[1]));
+      await page.click('#PictureEditor [name=sizeOk]');
+      assert.equal(await page.$eval('#PictureEditor .resize', e => e.hidden), true, `${name}: the question is answered`);
+    }
+    assert.deepEqual(await pictureRows(page), c.after, name);
+    await page.click('#PictureEditor [name=undo]');
+    assert.deepEqual(await pictureRows(page), Before, `${name}: undone`);
+    await page.click('#PictureEditor [name=close]');
+    await page.click('#PictureEditor [name=closeDiscard]');
+  }
+
+  // Unsaved changes: cancel keeps the panel, discard closes it unsaved, save writes and closes.
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.click('#PictureEditor [name=make]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=close]');
+  assert.equal(await closing(page), true, 'asked on closing');
+  assert.equal(await page.$eval('#PictureEditor [name=unsaved]', e => e.textContent), 'The picture whole.bmp has changes that are not saved.');
+  await page.click('#PictureEditor [name=closeCancel]');
+  assert.deepEqual([await closing(page), await page.evaluate(() => window.kelvo.pictures.shown)], [false, true], 'cancel');
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeDiscard]');
+  assert.equal(await page.evaluate(() => window.kelvo.pictures.shown), false, 'discard');
+  assert.equal(await page.evaluate(() => window.kelvo.core.fs.analyzePath('/work/whole.bmp').exists), false, 'nothing saved');
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.click('#PictureEditor [name=make]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeSave]');
+  await page.waitForFunction(() => !window.kelvo.pictures.shown);
+  assert.equal(await page.evaluate(() => window.kelvo.core.fs.readFile('/work/whole.bmp').length > 0), true, 'saved');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
