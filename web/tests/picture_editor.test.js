@@ -1,8 +1,8 @@
 // The page's picture editor in headless Chromium: a script names a missing picture, Ctrl+click on
 // the name offers a new one, a few pixels drawn and saved into the working folder show on the
 // screen when the script runs, and the downloaded BMP is read back by the desktop program's own
-// reader; each tool of the panel is the core's tool of its name; flips, turns and the canvas size
-// are undone in one step; closing with unsaved changes asks; a picture keeps its depth.
+// reader; each tool of the panel is the core's tool of its name; flips, turns, the canvas size and
+// the selection's moves, copies, cuts, pastes and deletions are undone in one step; closing with unsaved changes asks; a picture keeps its depth.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -161,16 +161,27 @@ test('each tool draws as the tool of its name', async () => {
   await page.close();
 });
 
-// The buttons that change the whole picture, each on a 3 by 2 picture of white with a red and a
-// blue pixel: the picture after it (rows of pixels; K the key colour) and, after one undo, before it.
+// What changes the picture as a whole or by its selection, each on a 3 by 2 picture of white with a
+// red and a blue pixel: the steps (a button, a new canvas size, a drag of the selection tool), the
+// picture after them (rows of pixels; Clear the key colour) and after one undo (before them unless said).
 const W = White, Before = [[Red, Blue, W], [W, W, W]], Clear = [0, 0, 0, 0];
+const button = name => ['click', `[name=${name}]`];
+const turn = name => ['click', `[name=transform][value="${name}"]`];
 const WholeCases = [
-  { button: 'flip left-right', after: [[W, Blue, Red], [W, W, W]] },
-  { button: 'flip up-down', after: [[W, W, W], [Red, Blue, W]] },
-  { button: 'turn right', after: [[W, Red], [W, Blue], [W, W]] },
-  { button: 'turn left', after: [[W, W], [Blue, W], [Red, W]] },
-  { size: [4, 3], after: [[Red, Blue, W, Clear], [W, W, W, Clear], [Clear, Clear, Clear, Clear]] },
-  { size: [2, 1], after: [[Red, Blue]] },
+  { name: 'flip left-right', steps: [turn('flip left-right')], after: [[W, Blue, Red], [W, W, W]] },
+  { name: 'flip up-down', steps: [turn('flip up-down')], after: [[W, W, W], [Red, Blue, W]] },
+  { name: 'turn right', steps: [turn('turn right')], after: [[W, Red], [W, Blue], [W, W]] },
+  { name: 'turn left', steps: [turn('turn left')], after: [[W, W], [Blue, W], [Red, W]] },
+  { name: 'canvas size 4 by 3', steps: [['size', 4, 3]], after: [[Red, Blue, W, Clear], [W, W, W, Clear], [Clear, Clear, Clear, Clear]] },
+  { name: 'canvas size 2 by 1', steps: [['size', 2, 1]], after: [[Red, Blue]] },
+  { name: 'selection deleted', steps: [['select', [0, 0], [1, 0]], button('erase')], after: [[Clear, Clear, W], [W, W, W]] },
+  { name: 'selection moved', steps: [['select', [0, 0], [0, 0]], ['select', [0, 0], [2, 1]]], after: [[Clear, Blue, W], [W, W, Red]] },
+  { name: 'copied and pasted', steps: [['select', [0, 0], [1, 0]], button('copy'), ['select', [1, 1], [1, 1]], button('paste')],
+    after: [[Red, Blue, W], [W, Red, Blue]] },
+  { name: 'cut and pasted', steps: [['select', [0, 0], [1, 0]], button('cut'), ['select', [1, 1], [1, 1]], button('paste')],
+    after: [[Clear, Clear, W], [W, Red, Blue]], undone: [[Clear, Clear, W], [W, W, W]] },
+  { name: 'pasted, then moved', steps: [['select', [0, 0], [0, 0]], button('copy'), button('paste'), ['select', [0, 0], [2, 0]]],
+    after: [[Red, Blue, Red], [W, W, W]] },
 ];
 
 // The picture's rows of pixels as the core holds them (the key colour's pixels are clear).
@@ -182,12 +193,27 @@ async function pictureRows(page) {
   return Array.from({ length: h }, (_, y) => Array.from({ length: w }, (_, x) => rgba.slice((y * w + x) * 4, (y * w + x) * 4 + 4)));
 }
 
+async function step(page, [what, ...args]) {
+  if (what === 'click') {
+    await page.click(`#PictureEditor ${args[0]}`);
+    return page.evaluate(() => window.kelvo.pictures.pending);
+  }
+  if (what === 'select') {
+    await page.click('#PictureEditor [name=tool][value=select]');
+    return stroke(page, ...args);
+  }
+  await page.click('#PictureEditor [name=canvasSize]');
+  await page.$eval('#PictureEditor [name=sizeWidth]', (e, v) => { e.value = v; }, String(args[0]));
+  await page.$eval('#PictureEditor [name=sizeHeight]', (e, v) => { e.value = v; }, String(args[1]));
+  await page.click('#PictureEditor [name=sizeOk]');
+  assert.equal(await page.$eval('#PictureEditor .resize', e => e.hidden), true, 'the size is taken');
+}
+
 const closing = page => page.$eval('#PictureEditor .closing', e => !e.hidden);
 
-test('flips, quarter turns and the canvas size, each undone in one step; the question on closing', async () => {
+test('flips, turns, canvas size and the selection, each undone in one step; the question on closing', async () => {
   const page = await openPage(bench.browser, bench.site.url);
   for (const c of WholeCases) {
-    const name = c.button || `canvas size ${c.size.join(' by ')}`;
     await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
     await page.$eval('#PictureEditor [name=width]', e => { e.value = '3'; });
     await page.$eval('#PictureEditor [name=height]', e => { e.value = '2'; });
@@ -200,19 +226,12 @@ test('flips, quarter turns and the canvas size, each undone in one step; the que
     await stroke(page, [0, 0]);
     await chooseColour(page, '#0000ff');
     await stroke(page, [1, 0]);
-    assert.deepEqual(await pictureRows(page), Before, `${name}: before`);
-    if (c.button) {
-      await page.click(`#PictureEditor [name=transform][value="${c.button}"]`);
-    } else {
-      await page.click('#PictureEditor [name=canvasSize]');
-      await page.$eval('#PictureEditor [name=sizeWidth]', (e, v) => { e.value = v; }, String(c.size[0]));
-      await page.$eval('#PictureEditor [name=sizeHeight]', (e, v) => { e.value = v; }, String(c.size[1]));
-      await page.click('#PictureEditor [name=sizeOk]');
-      assert.equal(await page.$eval('#PictureEditor .resize', e => e.hidden), true, `${name}: the question is answered`);
-    }
-    assert.deepEqual(await pictureRows(page), c.after, name);
+    assert.deepEqual(await pictureRows(page), Before, `${c.name}: before`);
+    for (const s of c.steps) await step(page, s);
+    await page.waitForFunction(() => !window.kelvo.pictures.stroking);
+    assert.deepEqual(await pictureRows(page), c.after, c.name);
     await page.click('#PictureEditor [name=undo]');
-    assert.deepEqual(await pictureRows(page), Before, `${name}: undone`);
+    assert.deepEqual(await pictureRows(page), c.undone || Before, `${c.name}: undone`);
     await page.click('#PictureEditor [name=close]');
     await page.click('#PictureEditor [name=closeDiscard]');
   }
@@ -220,6 +239,7 @@ test('flips, quarter turns and the canvas size, each undone in one step; the que
   // Unsaved changes: cancel keeps the panel, discard closes it unsaved, save writes and closes.
   await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
   await page.click('#PictureEditor [name=make]');
+  await page.click('#PictureEditor [name=tool][value=pencil]');
   await stroke(page, [0, 0]);
   await page.click('#PictureEditor [name=close]');
   assert.equal(await closing(page), true, 'asked on closing');
