@@ -176,12 +176,19 @@ const WholeCases = [
   { name: 'canvas size 2 by 1', steps: [['size', 2, 1]], after: [[Red, Blue]] },
   { name: 'selection deleted', steps: [['select', [0, 0], [1, 0]], button('erase')], after: [[Clear, Clear, W], [W, W, W]] },
   { name: 'selection moved', steps: [['select', [0, 0], [0, 0]], ['select', [0, 0], [2, 1]]], after: [[Clear, Blue, W], [W, W, Red]] },
-  { name: 'copied and pasted', steps: [['select', [0, 0], [1, 0]], button('copy'), ['select', [1, 1], [1, 1]], button('paste')],
+  { name: 'copied and pasted', clipboard: true, steps: [['select', [0, 0], [1, 0]], button('copy'), ['select', [1, 1], [1, 1]], button('paste')],
     after: [[Red, Blue, W], [W, Red, Blue]] },
-  { name: 'cut and pasted', steps: [['select', [0, 0], [1, 0]], button('cut'), ['select', [1, 1], [1, 1]], button('paste')],
+  { name: 'cut and pasted', clipboard: true, steps: [['select', [0, 0], [1, 0]], button('cut'), ['select', [1, 1], [1, 1]], button('paste')],
     after: [[Clear, Clear, W], [W, Red, Blue]], undone: [[Clear, Clear, W], [W, W, W]] },
   { name: 'pasted, then moved', steps: [['select', [0, 0], [0, 0]], button('copy'), button('paste'), ['select', [0, 0], [2, 0]]],
     after: [[Red, Blue, Red], [W, W, W]] },
+];
+// Where the browser lets the page use the system clipboard, what another program put there is pasted.
+const Green = [0, 255, 0, 255];
+const SystemCases = [
+  ...WholeCases.filter(c => c.clipboard),
+  { name: 'pasted from another program', steps: [['select', [1, 1], [1, 1]], ['elsewhere'], button('paste')],
+    after: [[Red, Blue, W], [W, Green, W]] },
 ];
 
 // The picture's rows of pixels as the core holds them (the key colour's pixels are clear).
@@ -198,6 +205,14 @@ async function step(page, [what, ...args]) {
     await page.click(`#PictureEditor ${args[0]}`);
     return page.evaluate(() => window.kelvo.pictures.pending);
   }
+  if (what === 'elsewhere') {
+    return page.evaluate(async () => {
+      const image = new OffscreenCanvas(1, 1), c = image.getContext('2d');
+      c.fillStyle = '#00ff00';
+      c.fillRect(0, 0, 1, 1);
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': await image.convertToBlob({ type: 'image/png' }) })]);
+    });
+  }
   if (what === 'select') {
     await page.click('#PictureEditor [name=tool][value=select]');
     return stroke(page, ...args);
@@ -211,30 +226,46 @@ async function step(page, [what, ...args]) {
 
 const closing = page => page.$eval('#PictureEditor .closing', e => !e.hidden);
 
+// The 3 by 2 picture is made, the case's steps taken and undone.
+async function wholeCase(page, c) {
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.$eval('#PictureEditor [name=width]', e => { e.value = '3'; });
+  await page.$eval('#PictureEditor [name=height]', e => { e.value = '2'; });
+  await page.click('#PictureEditor [name=make]');
+  await chooseColour(page, '#ffffff');
+  await page.click('#PictureEditor [name=tool][value=fill]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=tool][value=pencil]');
+  await chooseColour(page, '#ff0000');
+  await stroke(page, [0, 0]);
+  await chooseColour(page, '#0000ff');
+  await stroke(page, [1, 0]);
+  assert.deepEqual(await pictureRows(page), Before, `${c.name}: before`);
+  for (const s of c.steps) await step(page, s);
+  await page.waitForFunction(() => !window.kelvo.pictures.stroking);
+  assert.deepEqual(await pictureRows(page), c.after, c.name);
+  await page.click('#PictureEditor [name=undo]');
+  assert.deepEqual(await pictureRows(page), c.undone || Before, `${c.name}: undone`);
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeDiscard]');
+}
+
 test('flips, turns, canvas size and the selection, each undone in one step; the question on closing', async () => {
   const page = await openPage(bench.browser, bench.site.url);
-  for (const c of WholeCases) {
-    await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
-    await page.$eval('#PictureEditor [name=width]', e => { e.value = '3'; });
-    await page.$eval('#PictureEditor [name=height]', e => { e.value = '2'; });
-    await page.click('#PictureEditor [name=make]');
-    await chooseColour(page, '#ffffff');
-    await page.click('#PictureEditor [name=tool][value=fill]');
-    await stroke(page, [0, 0]);
-    await page.click('#PictureEditor [name=tool][value=pencil]');
-    await chooseColour(page, '#ff0000');
-    await stroke(page, [0, 0]);
-    await chooseColour(page, '#0000ff');
-    await stroke(page, [1, 0]);
-    assert.deepEqual(await pictureRows(page), Before, `${c.name}: before`);
-    for (const s of c.steps) await step(page, s);
-    await page.waitForFunction(() => !window.kelvo.pictures.stroking);
-    assert.deepEqual(await pictureRows(page), c.after, c.name);
-    await page.click('#PictureEditor [name=undo]');
-    assert.deepEqual(await pictureRows(page), c.undone || Before, `${c.name}: undone`);
-    await page.click('#PictureEditor [name=close]');
-    await page.click('#PictureEditor [name=closeDiscard]');
+  // The panel's own clipboard first, the browser not letting the page at the system's.
+  const context = bench.browser.defaultBrowserContext();
+  await context.overridePermissions(bench.site.url, []);
+  for (const c of WholeCases) await wholeCase(page, c);
+  assert.equal(await page.evaluate(() => window.kelvo.pictures.clipboardShared), false, 'the panel\'s own clipboard served');
+  await context.overridePermissions(bench.site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  for (const c of SystemCases) {
+    await wholeCase(page, c);
+    if (c.clipboard) {
+      const held = await page.evaluate(async () => (await navigator.clipboard.read()).flatMap(item => item.types));
+      assert.deepEqual(held, ['image/png'], `${c.name}: the system clipboard holds the copy`);
+    }
   }
+  await context.clearPermissionOverrides();
 
   // Unsaved changes: cancel keeps the panel, discard closes it unsaved, save writes and closes.
   await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
