@@ -11,11 +11,14 @@
 #include "ScriptError.h"
 #include "Unit5.h"
 #include "graphics/BmpEncoder.h"
+#include "graphics/KeyAlpha.h"
 #include "graphics/PictureAt.h"
 #include "graphics/PictureHistory.h"
 #include "graphics/PicturePalette.h"
+#include "graphics/PictureSelection.h"
 #include "graphics/PictureStroke.h"
 #include "graphics/PictureToEdit.h"
+#include "graphics/PictureTools.h"
 #include "web/glue/EditorText.h"
 
 namespace {
@@ -24,13 +27,30 @@ struct Edited {
     PictureToEdit file;
     PictureHistory history;
     std::optional<PictureStroke> stroke;  // draws on file.Picture, which therefore never moves
+    PictureSelection selection;
+    std::optional<PictureArea> anchor;  // the corner a new selection is drawn from
+    std::optional<Bitmap> moving;       // the picture before the selected pixels were lifted
+    int grabX = 0, grabY = 0;           // where the floating pixels were taken, from their corner
 };
 std::unique_ptr<Edited> editing;
 std::string errorText, scratch;
 std::vector<uint32_t> handedPixels;
+Bitmap scratchPicture;
 int writtenBits = 0;
 
 uint32_t KeyPixel() { return PixelFromColour(Registers[9]); }
+
+// 0xAARRGGBB and a canvas's bytes R, G, B, A read as one number: each is the other, red and blue
+// swapped.
+uint32_t SwapRedBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+
+// Pixels as a canvas takes them, the key colour's clear.
+const uint32_t* ForCanvas(const Bitmap& picture) {
+    handedPixels.resize(picture.Pixels.size());
+    KeyToAlpha(picture.Pixels.data(), handedPixels.data(), static_cast<int>(handedPixels.size()), KeyPixel());
+    for (uint32_t& p : handedPixels) p = SwapRedBlue(p);
+    return handedPixels.data();
+}
 
 const char* Handed(std::string s) {
     scratch = std::move(s);
@@ -40,6 +60,16 @@ const char* Handed(std::string s) {
 // Edits `opened` from now on: 1.
 int Edit(PictureToEdit opened) {
     editing = std::make_unique<Edited>(std::move(opened));
+    return 1;
+}
+
+// A change of the whole picture, kept for undo; none while a stroke is under way.
+template <typename Change>
+int Transform(Change change) {
+    if (!editing || editing->stroke || editing->moving) return 0;
+    editing->selection.Drop();
+    editing->history.Changing(editing->file.Picture);
+    change(editing->file.Picture);
     return 1;
 }
 
@@ -92,16 +122,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureWidth() { return editing ? editing->file.Pi
 EMSCRIPTEN_KEEPALIVE int KelvoPictureHeight() { return editing ? editing->file.Picture.Height : 0; }
 
 // The picture as a canvas takes it (R, G, B, A), the key colour's pixels transparent.
-EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() {
-    const Bitmap& picture = editing->file.Picture;
-    const uint32_t key = KeyPixel();
-    handedPixels.resize(picture.Pixels.size());
-    for (std::size_t i = 0; i < handedPixels.size(); ++i) {
-        const uint32_t p = picture.Pixels[i];
-        handedPixels[i] = p == key ? 0u : 0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-    }
-    return handedPixels.data();
-}
+EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() { return ForCanvas(editing->file.Picture); }
 
 // The pointer went down on pixel (x, y) with tool `tool` (in the order of PictureTool) and the
 // colour 0xRRGGBB: the picker's colour there, or -1 (a stroke began, or the picker is outside).
@@ -129,13 +150,115 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureUp() {
     return changed;
 }
 
-// Undo and redo wait while a stroke is under way.
+// Undo and redo wait while a stroke is under way, and put floating pixels down first.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureUndo() {
-    return editing && !editing->stroke && editing->history.Undo(editing->file.Picture);
+    if (!editing || editing->stroke || editing->moving) return 0;
+    editing->selection.Drop();
+    return editing->history.Undo(editing->file.Picture);
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() {
-    return editing && !editing->stroke && editing->history.Redo(editing->file.Picture);
+    if (!editing || editing->stroke || editing->moving) return 0;
+    editing->selection.Drop();
+    return editing->history.Redo(editing->file.Picture);
+}
+
+// The selection tool went down on (x, y): inside the selection its pixels are lifted to be moved,
+// elsewhere a new selection begins there.
+EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
+    PictureSelection& selection = editing->selection;
+    if (selection.Area().Holds(x, y)) {
+        editing->moving = editing->file.Picture;
+        selection.Lift(editing->file.Picture, KeyPixel());
+        editing->grabX = x - selection.Area().X;
+        editing->grabY = y - selection.Area().Y;
+        return;
+    }
+    editing->anchor = PictureArea{x, y, 1, 1};
+    selection.Select(editing->file.Picture, x, y, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectMove(int x, int y) {
+    if (!editing) return;
+    if (editing->anchor) editing->selection.Select(editing->file.Picture, editing->anchor->X, editing->anchor->Y, x, y);
+    else if (editing->moving) editing->selection.MoveTo(editing->file.Picture, x - editing->grabX, y - editing->grabY);
+}
+
+// The selection tool is up: 1 when the pixels moved (and the move can be undone).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureSelectUp() {
+    if (!editing) return 0;
+    editing->anchor.reset();
+    if (!editing->moving) return 0;
+    const bool moved = editing->moving->Pixels != editing->file.Picture.Pixels;
+    if (moved) editing->history.Changing(*editing->moving);
+    editing->moving.reset();
+    return moved;
+}
+
+// The selection's x, y, width and height into `area` (four ints); the width is 0 when none.
+EMSCRIPTEN_KEEPALIVE void KelvoPictureSelection(int* area) {
+    const PictureArea a = editing ? editing->selection.Area() : PictureArea{};
+    area[0] = a.X, area[1] = a.Y, area[2] = a.Empty() ? 0 : a.W, area[3] = a.Empty() ? 0 : a.H;
+}
+
+// The selected pixels as a canvas takes them; KelvoPictureSelection gives their size.
+EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureSelectedRgba() {
+    scratchPicture = editing->selection.Pixels(editing->file.Picture);
+    return ForCanvas(scratchPicture);
+}
+
+// The selected pixels become the key colour (floating ones are gone): 1 when something was selected.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() {
+    if (!editing || editing->moving || editing->selection.Area().Empty()) return 0;
+    editing->history.Changing(editing->file.Picture);
+    editing->selection.Erase(editing->file.Picture, KeyPixel());
+    return 1;
+}
+
+// A w by h image (a canvas's bytes) floats at the selection's corner, or at the top left, and is
+// selected; what is less than half opaque becomes the key colour. 1, or -1 past the size limit.
+EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int w, int h) {
+    if (!editing || editing->stroke || editing->moving) return 0;
+    try {
+        CheckBitmapSize(w, h);
+    } catch (const ScriptError& error) {
+        errorText = error.what();
+        return -1;
+    }
+    Bitmap part;
+    part.Width = w, part.Height = h;
+    part.Pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h);
+    for (uint32_t& p : part.Pixels) p = SwapRedBlue(p);
+    AlphaToKey(part.Pixels.data(), part.Pixels.data(), static_cast<int>(part.Pixels.size()), KeyPixel());
+    const PictureArea at = editing->selection.Area();
+    editing->history.Changing(editing->file.Picture);
+    editing->selection.Paste(editing->file.Picture, std::move(part), at.Empty() ? 0 : at.X, at.Empty() ? 0 : at.Y);
+    return 1;
+}
+
+// The whole picture changed, as the order of the panel's buttons names it: flip left-right, flip
+// up-down, turn right, turn left. 1 when it changed (one undo step).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(int which) {
+    switch (which) {
+    case 0: return Transform(FlipLeftRight);
+    case 1: return Transform(FlipUpDown);
+    case 2: return Transform([](Bitmap& b) { b = TurnQuarters(b, 1); });
+    case 3: return Transform([](Bitmap& b) { b = TurnQuarters(b, -1); });
+    default: return 0;
+    }
+}
+
+// The canvas becomes w by h, what grows of the key colour: 1 when it changed, 0 at the same size,
+// -1 past the size limit.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
+    if (!editing || (w == editing->file.Picture.Width && h == editing->file.Picture.Height)) return 0;
+    try {
+        CheckBitmapSize(w, h);
+    } catch (const ScriptError& error) {
+        errorText = error.what();
+        return -1;
+    }
+    return Transform([w, h](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
 // The position and colour under the pointer, "" outside the picture.

@@ -2,13 +2,27 @@
 // every pixel of it drawn, undone and written by the core.
 
 // The tools in the core's order.
-export const Tools = ['pencil', 'line', 'rectangle', 'ellipse', 'fill', 'picker', 'eraser'];
+export const Tools = ['pencil', 'line', 'rectangle', 'ellipse', 'fill', 'picker', 'eraser', 'select'];
+// What changes the whole picture at once, in the core's order.
+export const Transforms = ['flip left-right', 'flip up-down', 'turn right', 'turn left'];
 
 // `m` is the module; `given(bytes, call)` and `handed(call)` move bytes through its heap.
 export function pictureCalls(m, given, handed) {
   const utf8 = text => new TextEncoder().encode(text);
   // A string for a call that reads it as C text.
   const withText = (text, call) => given(utf8(`${text}\0`), p => call(p));
+  const canvasBytes = (p, n) => new Uint8ClampedArray(m.HEAPU8.subarray(p, p + n));
+  // The selection's { x, y, w, h }; w is 0 when nothing is selected.
+  const selection = () => {
+    const area = m._malloc(16);
+    try {
+      m._KelvoPictureSelection(area);
+      const [x, y, w, h] = m.HEAP32.subarray(area >> 2, (area >> 2) + 4);
+      return { x, y, w, h };
+    } finally {
+      m._free(area);
+    }
+  };
   return {
     // The picture file named at the cursor (`column`, in the line's characters), or ''.
     at: (line, column) => {
@@ -29,15 +43,35 @@ export function pictureCalls(m, given, handed) {
     // RGBA bytes for a canvas, the key colour transparent.
     rgba: () => {
       const n = m._KelvoPictureWidth() * m._KelvoPictureHeight() * 4;
-      const p = m._KelvoPictureRgba();
-      return new Uint8ClampedArray(m.HEAPU8.subarray(p, p + n));
+      return canvasBytes(m._KelvoPictureRgba(), n);
     },
+    selectDown: (x, y) => m._KelvoPictureSelectDown(x, y),
+    selectMove: (x, y) => m._KelvoPictureSelectMove(x, y),
+    // True when selected pixels were moved (one undo step).
+    selectUp: () => m._KelvoPictureSelectUp() !== 0,
+    selection,
+    // The selected pixels as { w, h, rgba } (the key colour clear), or null.
+    selected: () => {
+      const { w, h } = selection();
+      return w ? { w, h, rgba: canvasBytes(m._KelvoPictureSelectedRgba(), w * h * 4) } : null;
+    },
+    eraseSelection: () => m._KelvoPictureEraseSelection() === 1,
+    // RGBA bytes of a w by h image float over the picture, selected: '' once pasted, else the error's text.
+    paste: (rgba, w, h) => (given(new Uint8Array(rgba.buffer, rgba.byteOffset, rgba.byteLength), p => m._KelvoPicturePaste(p, w, h)) === 1
+      ? '' : m.UTF8ToString(m._KelvoPictureError())),
     // The picker's colour (0xRRGGBB), or -1.
     down: (tool, rgb, filled, x, y) => m._KelvoPictureDown(Tools.indexOf(tool), rgb, filled ? 1 : 0, x, y),
     move: (x, y) => m._KelvoPictureMove(x, y),
     up: () => m._KelvoPictureUp() !== 0,
     undo: () => m._KelvoPictureUndo() !== 0,
     redo: () => m._KelvoPictureRedo() !== 0,
+    // True when the picture changed (one undo step).
+    transform: name => m._KelvoPictureTransform(Transforms.indexOf(name)) === 1,
+    // 'resized', 'same' (that size already), or the error's text.
+    resize: (w, h) => {
+      const r = m._KelvoPictureResize(w, h);
+      return r === 1 ? 'resized' : r === 0 ? 'same' : m.UTF8ToString(m._KelvoPictureError());
+    },
     pointer: (x, y) => m.UTF8ToString(m._KelvoPicturePointer(x, y)),
     palette: () => {
       const count = m._malloc(4);

@@ -1,7 +1,8 @@
 // The page's picture editor: a panel over the workbench for one BMP file that the script names, with
-// the window's tools, palette, zoom, undo and redo. The panel only turns pointer positions into
+// the window's tools, palette, zoom, undo and redo, flips, turns and canvas size, the selection and
+// its clipboard, and the question on closing with unsaved changes. The panel only turns pointer positions into
 // pixels and shows what the core drew; every pixel is the core's work.
-import { Tools } from './picture-core.js';
+import { Tools, Transforms } from './picture-core.js';
 import { WorkFolder } from './core.js';
 
 const Zooms = [1, 2, 4, 8, 16, 32];
@@ -31,6 +32,9 @@ export class PictureEditor {
     this.fit = true;
     this.dirty = false;
     this.stroking = false;
+    this.selecting = false;
+    // What was copied, kept here too: the system clipboard takes images only where the browser allows.
+    this.clipboard = null;
     this.wire();
   }
 
@@ -88,9 +92,55 @@ export class PictureEditor {
     this.panel.querySelector('.editing').hidden = name !== 'editing';
   }
 
+  // Unsaved changes are first asked about: save, discard or cancel.
   close() {
+    if (this.dirty && !this.panel.querySelector('.editing').hidden) return this.ask('closing');
+    this.leave();
+  }
+
+  leave() {
+    this.ask('');
     this.panel.hidden = true;
     this.page.closed?.();
+  }
+
+  // The small question over the panel ('resize', 'closing'), or none ('').
+  ask(name) {
+    for (const question of this.panel.querySelectorAll('.question')) question.hidden = !question.classList.contains(name);
+    if (name === 'closing') this.part('unsaved').textContent = `The picture ${this.pictures.path()} has changes that are not saved.`;
+    if (name) this.panel.querySelector(`.question.${name} button`).focus();
+  }
+
+  get asked() { return [...this.panel.querySelectorAll('.question')].find(question => !question.hidden); }
+
+  async saveAndLeave() {
+    this.ask('');
+    await this.save();
+    this.leave();
+  }
+
+  transform(name) {
+    if (!this.stroking && this.pictures.transform(name)) this.changed(true);
+  }
+
+  askSize() {
+    this.part('sizeWidth').value = String(this.pictures.width());
+    this.part('sizeHeight').value = String(this.pictures.height());
+    this.part('sized').textContent = '';
+    this.ask('resize');
+    this.part('sizeWidth').select();
+  }
+
+  // The core holds the largest size; the fields hold whole numbers from 1.
+  resize() {
+    const sides = [this.part('sizeWidth'), this.part('sizeHeight')];
+    const wrong = sides.find(side => !side.checkValidity() || side.value === '');
+    if (wrong) return void (this.part('sized').textContent = `${wrong.parentElement.textContent.trim()}: ${wrong.validationMessage || 'a whole number from 1'}`);
+    const done = this.pictures.resize(...sides.map(side => side.valueAsNumber));
+    if (done !== 'resized' && done !== 'same') return void (this.part('sized').textContent = done);
+    this.ask('');
+    this.panel.focus();
+    if (done === 'resized') this.changed(true);
   }
 
   wire() {
@@ -102,13 +152,24 @@ export class PictureEditor {
       b.addEventListener('click', () => this.setTool(tool));
       this.part('tools').append(b);
     }
+    for (const name of Transforms) {
+      const b = document.createElement('button');
+      b.textContent = b.value = name;
+      b.name = 'transform';
+      b.addEventListener('click', () => this.transform(name));
+      this.part('transforms').append(b);
+    }
     const zoom = this.part('zoom');
     zoom.add(new Option('fit', '0'));
     for (const z of Zooms) zoom.add(new Option(`${z}x`, String(z)));
     zoom.addEventListener('change', () => this.setZoom(Number(zoom.value)));
     const act = { undo: () => this.undo(), redo: () => this.redo(), save: () => this.save(), download: () => this.download(),
-      close: () => this.close(), make: () => this.make(), cancel: () => this.close() };
-    for (const [name, what] of Object.entries(act)) this.part(name).addEventListener('click', what);
+      close: () => this.close(), make: () => this.make(), cancel: () => this.close(), canvasSize: () => this.askSize(),
+      sizeOk: () => this.resize(), sizeCancel: () => this.ask(''), closeSave: () => this.saveAndLeave(),
+      closeDiscard: () => this.leave(), closeCancel: () => this.ask(''), copy: () => this.copy(), cut: () => this.cut(),
+      paste: () => this.paste(), erase: () => this.erase() };
+    // What a button began, for whoever waits on it (the clipboard's work takes its time).
+    for (const [name, what] of Object.entries(act)) this.part(name).addEventListener('click', () => { this.pending = what(); });
     this.part('colour').addEventListener('input', e => this.setColour(parseInt(e.target.value.slice(1), 16)));
     this.panel.addEventListener('keydown', e => this.key(e));
     this.canvas.addEventListener('pointerdown', e => this.down(e));
@@ -155,12 +216,28 @@ export class PictureEditor {
     const picture = new OffscreenCanvas(w, h);
     picture.getContext('2d').putImageData(new ImageData(this.pictures.rgba(), w, h), 0, 0);
     c.drawImage(picture, 0, 0, w * z, h * z);
-    if (z < GridFrom) return;
-    c.strokeStyle = 'rgba(128, 128, 128, 0.375)';
-    c.beginPath();
-    for (let x = 0; x <= w; ++x) c.rect(x * z, 0, 0, h * z);
-    for (let y = 0; y <= h; ++y) c.rect(0, y * z, w * z, 0);
-    c.stroke();
+    if (z >= GridFrom) {
+      c.strokeStyle = 'rgba(128, 128, 128, 0.375)';
+      c.beginPath();
+      for (let x = 0; x <= w; ++x) c.rect(x * z, 0, 0, h * z);
+      for (let y = 0; y <= h; ++y) c.rect(0, y * z, w * z, 0);
+      c.stroke();
+    }
+    this.paintSelection();
+  }
+
+  // Black dashes over white, seen on any colour.
+  paintSelection() {
+    const a = this.pictures.selection(), z = this.zoom, c = this.context;
+    if (!a.w) return;
+    c.save();
+    c.lineWidth = 1;
+    for (const [colour, dash] of [['#fff', []], ['#000', [4, 4]]]) {
+      c.strokeStyle = colour;
+      c.setLineDash(dash);
+      c.strokeRect(a.x * z + 0.5, a.y * z + 0.5, a.w * z - 1, a.h * z - 1);
+    }
+    c.restore();
   }
 
   checkerboard(side) {
@@ -180,8 +257,14 @@ export class PictureEditor {
   }
 
   down(e) {
-    if (e.button !== 0 || this.stroking) return;
+    if (e.button !== 0 || this.stroking || this.selecting || this.asked) return;
     const { x, y } = this.pixelAt(e);
+    if (this.tool === 'select') {
+      this.selecting = true;
+      this.canvas.setPointerCapture(e.pointerId);
+      this.pictures.selectDown(x, y);
+      return this.paint();
+    }
     const picked = this.pictures.down(this.tool, this.colour, this.part('filled').checked, x, y);
     if (this.tool === 'picker') return picked >= 0 && this.setColour(picked);
     this.stroking = true;
@@ -192,12 +275,20 @@ export class PictureEditor {
   moved(e) {
     const { x, y } = this.pixelAt(e);
     this.say(this.pictures.pointer(x, y));
+    if (this.selecting) {
+      this.pictures.selectMove(x, y);
+      return this.paint();
+    }
     if (!this.stroking) return;
     this.pictures.move(x, y);
     this.paint();
   }
 
   up(e) {
+    if (e.button === 0 && this.selecting) {
+      this.selecting = false;
+      return this.pictures.selectUp() ? this.changed(true) : this.paint();
+    }
     if (e.button !== 0 || !this.stroking) return;
     this.stroking = false;
     if (this.pictures.up()) this.changed(true);
@@ -211,10 +302,63 @@ export class PictureEditor {
     if (this.pictures.redo()) this.changed(true);
   }
 
+  // The selected pixels into the panel's clipboard and, as a PNG image, the system's where allowed.
+  async copy() {
+    const part = this.pictures.selected();
+    if (!part) return;
+    this.clipboard = part;
+    this.clipboardShared = false;
+    try {
+      const image = new OffscreenCanvas(part.w, part.h);
+      image.getContext('2d').putImageData(new ImageData(part.rgba, part.w, part.h), 0, 0);
+      const png = await image.convertToBlob({ type: 'image/png' });
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+      this.clipboardShared = true;
+    } catch {
+      // The browser keeps its clipboard to itself: the panel's own serves.
+    }
+  }
+
+  async cut() {
+    await this.copy();
+    this.erase();
+  }
+
+  erase() {
+    if (this.pictures.eraseSelection()) this.changed(true);
+  }
+
+  // From the system clipboard where the browser allows and the panel's copy did not stay in the
+  // panel, else from the panel's own; it floats at the selection's corner, selected.
+  async paste() {
+    const part = (this.clipboard && !this.clipboardShared ? null : await this.systemImage()) || this.clipboard;
+    if (!part) return this.say('the clipboard holds no picture');
+    const refused = this.pictures.paste(part.rgba, part.w, part.h);
+    if (refused) return this.say(refused);
+    this.setTool('select');
+    this.changed(true);
+  }
+
+  async systemImage() {
+    try {
+      for (const item of await navigator.clipboard.read()) {
+        const type = item.types.find(t => t.startsWith('image/'));
+        if (!type) continue;
+        const bitmap = await createImageBitmap(await item.getType(type));
+        const image = new OffscreenCanvas(bitmap.width, bitmap.height), c = image.getContext('2d');
+        c.drawImage(bitmap, 0, 0);
+        return { w: bitmap.width, h: bitmap.height, rgba: c.getImageData(0, 0, bitmap.width, bitmap.height).data };
+      }
+    } catch {
+      // No permission, or no image there.
+    }
+    return null;
+  }
+
   // After a change: the picture, its colours in the palette, the caption.
   changed(dirty) {
     this.dirty = dirty;
-    this.paint();
+    this.setZoom(this.fit ? 0 : this.zoom);  // a turn or a new canvas size changes the picture's size
     const swatches = this.panel.querySelector('.swatches');
     swatches.replaceChildren(...this.pictures.palette().map(rgb => {
       const b = document.createElement('button');
@@ -247,12 +391,19 @@ export class PictureEditor {
 
   key(e) {
     e.stopPropagation();
+    const question = this.asked;
+    if (question) {
+      if (e.key === 'Escape') this.ask('');
+      else if (e.key === 'Enter' && e.target.tagName === 'INPUT') this.resize();
+      return;
+    }
     if (e.key === 'Escape') return this.close();
     const asking = !this.panel.querySelector('.new').hidden;
     if (asking && e.key === 'Enter') return this.make();
+    if (e.key === 'Delete' && !asking) return this.erase();
     if (!(e.ctrlKey || e.metaKey) || e.altKey || asking) return;
     const key = e.key.toLowerCase();
-    const act = key === 'z' && !e.shiftKey ? this.undo : key === 'y' || key === 'z' ? this.redo : key === 's' ? this.save : null;
+    const act = { z: e.shiftKey ? this.redo : this.undo, y: this.redo, s: this.save, c: this.copy, x: this.cut, v: this.paste }[key];
     if (!act) return;
     e.preventDefault();
     act.call(this);

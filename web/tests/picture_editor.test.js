@@ -1,7 +1,8 @@
 // The page's picture editor in headless Chromium: a script names a missing picture, Ctrl+click on
 // the name offers a new one, a few pixels drawn and saved into the working folder show on the
 // screen when the script runs, and the downloaded BMP is read back by the desktop program's own
-// reader; each tool of the panel is the core's tool of its name; a picture keeps its depth.
+// reader; each tool of the panel is the core's tool of its name; flips, turns, the canvas size and
+// the selection's moves, copies, cuts, pastes and deletions are undone in one step; closing with unsaved changes asks; a picture keeps its depth.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -149,7 +150,139 @@ test('each tool draws as the tool of its name', async () => {
     }
     if (c.colour) assert.equal(await page.$eval('#PictureEditor [name=colour]', e => e.value), c.colour, name);
     await page.click('#PictureEditor [name=close]');
+    await page.click('#PictureEditor [name=closeDiscard]');
   }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// What changes the picture as a whole or by its selection, each on a 3 by 2 picture of white with a
+// red and a blue pixel: the steps (a button, a new canvas size, a drag of the selection tool), the
+// picture after them (rows of pixels; Clear the key colour) and after one undo (before them unless said).
+const W = White, Before = [[Red, Blue, W], [W, W, W]], Clear = [0, 0, 0, 0];
+const button = name => ['click', `[name=${name}]`];
+const turn = name => ['click', `[name=transform][value="${name}"]`];
+const WholeCases = [
+  { name: 'flip left-right', steps: [turn('flip left-right')], after: [[W, Blue, Red], [W, W, W]] },
+  { name: 'flip up-down', steps: [turn('flip up-down')], after: [[W, W, W], [Red, Blue, W]] },
+  { name: 'turn right', steps: [turn('turn right')], after: [[W, Red], [W, Blue], [W, W]] },
+  { name: 'turn left', steps: [turn('turn left')], after: [[W, W], [Blue, W], [Red, W]] },
+  { name: 'canvas size 4 by 3', steps: [['size', 4, 3]], after: [[Red, Blue, W, Clear], [W, W, W, Clear], [Clear, Clear, Clear, Clear]] },
+  { name: 'canvas size 2 by 1', steps: [['size', 2, 1]], after: [[Red, Blue]] },
+  { name: 'selection deleted', steps: [['select', [0, 0], [1, 0]], button('erase')], after: [[Clear, Clear, W], [W, W, W]] },
+  { name: 'selection moved', steps: [['select', [0, 0], [0, 0]], ['select', [0, 0], [2, 1]]], after: [[Clear, Blue, W], [W, W, Red]] },
+  { name: 'copied and pasted', clipboard: true, steps: [['select', [0, 0], [1, 0]], button('copy'), ['select', [1, 1], [1, 1]], button('paste')],
+    after: [[Red, Blue, W], [W, Red, Blue]] },
+  { name: 'cut and pasted', clipboard: true, steps: [['select', [0, 0], [1, 0]], button('cut'), ['select', [1, 1], [1, 1]], button('paste')],
+    after: [[Clear, Clear, W], [W, Red, Blue]], undone: [[Clear, Clear, W], [W, W, W]] },
+  { name: 'pasted, then moved', steps: [['select', [0, 0], [0, 0]], button('copy'), button('paste'), ['select', [0, 0], [2, 0]]],
+    after: [[Red, Blue, Red], [W, W, W]] },
+];
+// Where the browser lets the page use the system clipboard, what another program put there is pasted.
+const Green = [0, 255, 0, 255];
+const SystemCases = [
+  ...WholeCases.filter(c => c.clipboard),
+  { name: 'pasted from another program', steps: [['select', [1, 1], [1, 1]], ['elsewhere'], button('paste')],
+    after: [[Red, Blue, W], [W, Green, W]] },
+];
+
+// The picture's rows of pixels as the core holds them (the key colour's pixels are clear).
+async function pictureRows(page) {
+  const { w, h, rgba } = await page.evaluate(() => {
+    const p = window.kelvo.core.picture;
+    return { w: p.width(), h: p.height(), rgba: [...p.rgba()] };
+  });
+  return Array.from({ length: h }, (_, y) => Array.from({ length: w }, (_, x) => rgba.slice((y * w + x) * 4, (y * w + x) * 4 + 4)));
+}
+
+async function step(page, [what, ...args]) {
+  if (what === 'click') {
+    await page.click(`#PictureEditor ${args[0]}`);
+    return page.evaluate(() => window.kelvo.pictures.pending);
+  }
+  if (what === 'elsewhere') {
+    return page.evaluate(async () => {
+      const image = new OffscreenCanvas(1, 1), c = image.getContext('2d');
+      c.fillStyle = '#00ff00';
+      c.fillRect(0, 0, 1, 1);
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': await image.convertToBlob({ type: 'image/png' }) })]);
+    });
+  }
+  if (what === 'select') {
+    await page.click('#PictureEditor [name=tool][value=select]');
+    return stroke(page, ...args);
+  }
+  await page.click('#PictureEditor [name=canvasSize]');
+  await page.$eval('#PictureEditor [name=sizeWidth]', (e, v) => { e.value = v; }, String(args[0]));
+  await page.$eval('#PictureEditor [name=sizeHeight]', (e, v) => { e.value = v; }, String(args[1]));
+  await page.click('#PictureEditor [name=sizeOk]');
+  assert.equal(await page.$eval('#PictureEditor .resize', e => e.hidden), true, 'the size is taken');
+}
+
+const closing = page => page.$eval('#PictureEditor .closing', e => !e.hidden);
+
+// The 3 by 2 picture is made, the case's steps taken and undone.
+async function wholeCase(page, c) {
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.$eval('#PictureEditor [name=width]', e => { e.value = '3'; });
+  await page.$eval('#PictureEditor [name=height]', e => { e.value = '2'; });
+  await page.click('#PictureEditor [name=make]');
+  await chooseColour(page, '#ffffff');
+  await page.click('#PictureEditor [name=tool][value=fill]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=tool][value=pencil]');
+  await chooseColour(page, '#ff0000');
+  await stroke(page, [0, 0]);
+  await chooseColour(page, '#0000ff');
+  await stroke(page, [1, 0]);
+  assert.deepEqual(await pictureRows(page), Before, `${c.name}: before`);
+  for (const s of c.steps) await step(page, s);
+  await page.waitForFunction(() => !window.kelvo.pictures.stroking);
+  assert.deepEqual(await pictureRows(page), c.after, c.name);
+  await page.click('#PictureEditor [name=undo]');
+  assert.deepEqual(await pictureRows(page), c.undone || Before, `${c.name}: undone`);
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeDiscard]');
+}
+
+test('flips, turns, canvas size and the selection, each undone in one step; the question on closing', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  // The panel's own clipboard first, the browser not letting the page at the system's.
+  const context = bench.browser.defaultBrowserContext();
+  await context.overridePermissions(bench.site.url, []);
+  for (const c of WholeCases) await wholeCase(page, c);
+  assert.equal(await page.evaluate(() => window.kelvo.pictures.clipboardShared), false, 'the panel\'s own clipboard served');
+  await context.overridePermissions(bench.site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  for (const c of SystemCases) {
+    await wholeCase(page, c);
+    if (c.clipboard) {
+      const held = await page.evaluate(async () => (await navigator.clipboard.read()).flatMap(item => item.types));
+      assert.deepEqual(held, ['image/png'], `${c.name}: the system clipboard holds the copy`);
+    }
+  }
+  await context.clearPermissionOverrides();
+
+  // Unsaved changes: cancel keeps the panel, discard closes it unsaved, save writes and closes.
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.click('#PictureEditor [name=make]');
+  await page.click('#PictureEditor [name=tool][value=pencil]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=close]');
+  assert.equal(await closing(page), true, 'asked on closing');
+  assert.equal(await page.$eval('#PictureEditor [name=unsaved]', e => e.textContent), 'The picture whole.bmp has changes that are not saved.');
+  await page.click('#PictureEditor [name=closeCancel]');
+  assert.deepEqual([await closing(page), await page.evaluate(() => window.kelvo.pictures.shown)], [false, true], 'cancel');
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeDiscard]');
+  assert.equal(await page.evaluate(() => window.kelvo.pictures.shown), false, 'discard');
+  assert.equal(await page.evaluate(() => window.kelvo.core.fs.analyzePath('/work/whole.bmp').exists), false, 'nothing saved');
+  await page.evaluate(() => window.kelvo.pictures.open('whole.bmp'));
+  await page.click('#PictureEditor [name=make]');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=close]');
+  await page.click('#PictureEditor [name=closeSave]');
+  await page.waitForFunction(() => !window.kelvo.pictures.shown);
+  assert.equal(await page.evaluate(() => window.kelvo.core.fs.readFile('/work/whole.bmp').length > 0), true, 'saved');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
