@@ -170,7 +170,7 @@ TEST_F(InterruptRun, TheStopButtonInterruptsARunningScript) {
         Deadline deadline("stopping an endless loop with the stop button", 30);
         Run("let #1 0\n:a\nadd #1 1\ngoto a");
     }
-    EXPECT_GT(Registers[1], 0);
+    EXPECT_NE(Registers[1], 0) << "the loop ran (compiled, it may wrap past the largest number within the wait)";
     EXPECT_EQ(form->Rodar->text(), "run");
     EXPECT_TRUE(form->Fonte->isVisible());
     HandleEventsFor(100);
