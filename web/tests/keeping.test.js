@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { Root, testBench, openPage, runScript, editorHolds } from './support.js';
+import { Root, testBench, openPage, runScript, editorHolds, bmp } from './support.js';
 
 const bench = testBench('keeping');
 
@@ -45,23 +45,6 @@ async function undo(page, key = 'KeyZ') {
   await page.keyboard.down('Control');
   await page.keyboard.press(key);
   await page.keyboard.up('Control');
-}
-
-// A 24-bit BMP of w by h pixels from `pixel(x, y)` (0xRRGGBB).
-function bmp(w, h, pixel) {
-  const row = Math.ceil(w * 3 / 4) * 4;
-  const b = Buffer.alloc(54 + row * h);
-  b.write('BM', 0);
-  b.writeUInt32LE(b.length, 2);
-  b.writeUInt32LE(54, 10);
-  b.writeUInt32LE(40, 14);
-  b.writeInt32LE(w, 18);
-  b.writeInt32LE(h, 22);
-  b.writeUInt16LE(1, 26);
-  b.writeUInt16LE(24, 28);
-  for (let y = 0; y < h; ++y)
-    for (let x = 0; x < w; ++x) b.writeUIntLE(pixel(x, h - 1 - y), 54 + y * row + x * 3, 3);
-  return b;
 }
 
 test('an opened link leaves the address without a history entry, so a reload keeps the edits', async () => {

@@ -5,25 +5,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { testBench, openPage, runScript, pngPicture, shownPicture, difference } from './support.js';
+import { testBench, openPage, runScript, pngPicture, shownPicture, difference, bmp } from './support.js';
 
 const bench = testBench('publish');
-
-// A 24-bit BMP of w by h pixels, all of colour `rgb` (0xRRGGBB).
-function bmp(w, h, rgb) {
-  const row = Math.ceil(w * 3 / 4) * 4;
-  const b = Buffer.alloc(54 + row * h);
-  b.write('BM', 0);
-  b.writeUInt32LE(b.length, 2);
-  b.writeUInt32LE(54, 10);
-  b.writeUInt32LE(40, 14);
-  b.writeInt32LE(w, 18);
-  b.writeInt32LE(h, 22);
-  b.writeUInt16LE(1, 26);
-  b.writeUInt16LE(24, 28);
-  for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) b.writeUIntLE(rgb, 54 + y * row + x * 3, 3);
-  return b;
-}
 
 // The script draws a given picture and an example's, then waits for keys and clicks.
 const Script = `cls 0
@@ -47,7 +31,7 @@ const pixel = (page, x, y) => page.$eval('#Tela', (c, x, y) => c.getContext('2d'
 test('a published file opened from the disk plays its script with its pictures, keys, clicks and stops', async () => {
   const page = await openPage(bench.browser, bench.site.url);
   await page.evaluate(bytes => window.kelvo.files.putPictures([['mine.bmp', Uint8Array.from(bytes)]]),
-    [...bmp(4, 3, 0x00ff00)]);
+    [...bmp(4, 3, () => 0x00ff00)]);
   await page.evaluate(text => window.kelvo.editor.replace(text), Script);
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: bench.work, eventsEnabled: true });

@@ -133,3 +133,20 @@ export function testBench(name) {
   });
   return bench;
 }
+
+// A 24-bit BMP of w by h pixels from `pixel(x, y)` (0xRRGGBB).
+export function bmp(w, h, pixel) {
+  const row = Math.ceil(w * 3 / 4) * 4;
+  const b = Buffer.alloc(54 + row * h);
+  b.write('BM', 0);
+  b.writeUInt32LE(b.length, 2);
+  b.writeUInt32LE(54, 10);
+  b.writeUInt32LE(40, 14);
+  b.writeInt32LE(w, 18);
+  b.writeInt32LE(h, 22);
+  b.writeUInt16LE(1, 26);
+  b.writeUInt16LE(24, 28);
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) b.writeUIntLE(pixel(x, h - 1 - y), 54 + y * row + x * 3, 3);
+  return b;
+}
