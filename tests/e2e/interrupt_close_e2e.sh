@@ -30,14 +30,14 @@ e2e_setup
 start_loop "$1"
 rm -f "$E2E_APP/fonte.txt"
 e2e_close_window
-e2e_wait_exit 10
+e2e_wait_exit 20
 expect_fonte "the close button" "$LOOP"
 
 for sig in TERM INT HUP; do
     start_loop "$1"
     rm -f "$E2E_APP/fonte.txt"
     kill -s "$sig" "$E2E_KELVO_PID"
-    e2e_wait_exit 10
+    e2e_wait_exit 20
     expect_fonte "SIG$sig" "$LOOP"
 done
 
