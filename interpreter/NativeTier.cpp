@@ -16,13 +16,13 @@ uint32_t NativeThreshold = 4096;
 
 namespace {
 struct CompiledScript {
-    const ScriptLines* script = nullptr;
-    uint32_t generation = 0;
     ZeroedArray<NativeSlot> slots;
     std::vector<NativeLoop> loops;
 };
 CompiledScript compiled;
 }  // namespace
+
+NativeSlotsInUse CurrentNativeSlots;
 
 bool NativeAllowedBy(const char* setting) { return !(setting && std::strcmp(setting, "0") == 0); }
 
@@ -34,20 +34,19 @@ bool NativeTierAvailable() {
 namespace {
 void DropEveryLoop() {
     compiled.loops.clear();
-    compiled.script = nullptr;
+    CurrentNativeSlots = {};
 }
 }  // namespace
 
-NativeSlot* NativeSlotsFor(const ScriptLines& script) {
+NativeSlot* NativeSlotsAnew(const ScriptLines& script) {
     if (!NativeLoops || !NativeTierAvailable()) {
-        if (compiled.script) DropEveryLoop();
+        if (CurrentNativeSlots.script) DropEveryLoop();
         return nullptr;
     }
-    if (compiled.script != &script || compiled.generation != script.Generation()) {
+    if (CurrentNativeSlots.script != &script || CurrentNativeSlots.generation != script.Generation()) {
         DropEveryLoop();
         compiled.slots.Reset(static_cast<std::size_t>(script.Count()) + 2);
-        compiled.script = &script;
-        compiled.generation = script.Generation();
+        CurrentNativeSlots = {&script, script.Generation(), compiled.slots.data()};
     }
     return compiled.slots.data();
 }

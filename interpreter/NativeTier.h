@@ -8,8 +8,7 @@
 
 #include "Unit5.h"
 #include "interpreter/NativeCode.h"
-
-class ScriptLines;
+#include "interpreter/ScriptLines.h"
 
 // One for each line: the loop that starts there, once jumps back to the line have made it hot.
 struct NativeSlot {
@@ -30,7 +29,20 @@ bool NativeAllowedBy(const char* setting);
 bool NativeTierAvailable();
 // The slots of `script`'s lines (Count() + 2), or null when the tier is off. The compiled loops of
 // any other script or earlier text are dropped here, before anything can enter them.
-NativeSlot* NativeSlotsFor(const ScriptLines& script);
+NativeSlot* NativeSlotsAnew(const ScriptLines& script);
+// The slots handed out last and the text they are for. The loop asks for its slots after every
+// general line: while nothing changed, the answer costs no call.
+struct NativeSlotsInUse {
+    const ScriptLines* script = nullptr;
+    uint32_t generation = 0;
+    NativeSlot* table = nullptr;  // (not "slots", which Qt defines as a word of its own)
+};
+extern NativeSlotsInUse CurrentNativeSlots;
+inline NativeSlot* NativeSlotsFor(const ScriptLines& script) {
+    const NativeSlotsInUse& in = CurrentNativeSlots;
+    if (in.script == &script && in.generation == script.Generation() && NativeLoops) return in.table;
+    return NativeSlotsAnew(script);
+}
 // Compiles the loop from `head` back to `jumpLine` into the slot of `head`, or marks it as one that
 // stays with the interpreter. True when the slot has code to run.
 bool CompileLoopAt(ScriptLines& script, int32_t head, int32_t jumpLine);
