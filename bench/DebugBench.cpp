@@ -11,6 +11,7 @@
 
 #include "Unit5.h"
 #include "files/ScriptBytes.h"
+#include "interpreter/NativeTier.h"
 #include "run/DebugRun.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
@@ -48,9 +49,15 @@ private:
     int64_t until_;
 };
 
+// The loop with no breakpoint, with the native tier as the environment has it and with it off as
+// breakpoints turn it off, then with breakpoints set.
 int Count(const char* path) {
     Load(path);
     const double plain = Seconds([] { RunProgram(); });
+    Load(path);
+    NativeLoops = false;
+    const double interpreted = Seconds([] { RunProgram(); });
+    NativeLoops = true;
     Load(path);
     DebugRun debug;
     debug.SetBreakpoint(0);
@@ -58,7 +65,7 @@ int Count(const char* path) {
     const double watched = Seconds([&] {
         for (RunOutcome o = debug.Run(Start); o.kind == RunOutcome::Kind::Paused;) o = debug.Continue();
     });
-    std::printf("%.6f %.6f %d\n", plain, watched, Registers[10]);
+    std::printf("%.6f %.6f %.6f %d\n", plain, interpreted, watched, Registers[10]);
     return 0;
 }
 

@@ -21,6 +21,9 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 "$bin/sdl_peer" sprite ball.bmp
 cp "$here"/scripts/*.fnt "$here"/peers/* .
 { for ((i = 1; i <= 10000; i++)); do echo "] comment line $i before the counting loop"; done; cat count.fnt; } > deep.fnt
+# The same text with the loop first: "run" converts and writes the same 450 kB, so the two differ
+# only in where the loop's jump goes.
+{ cat count.fnt; for ((i = 1; i <= 10000; i++)); do echo "] comment line $i after the counting loop"; done; } > shallow.fnt
 awk -f "$here/big-scripts.awk"
 head -n 1000 big.fnt > check.fnt  # the editor's check: 1,000 lines of every kind
 # A loop of 1,000 lines of fast forms for the native tier's compiler: from its label to the goto.
@@ -89,6 +92,8 @@ debugging() {
     [ "${out##* }" = 100000000 ] || { echo "count.fnt under the debugger: #10 ended as ${out##* }" >&2; exit 1; }
     note debug.plain "${out%% *}"
     out=${out#* }
+    note debug.interp "${out%% *}"
+    out=${out#* }
     note debug.count "${out%% *}"
     out=$(cd "$here/../examples" && "$bin/kelvo_bench" debug history bounce.fnt 10)
     note debug.history "${out%% *}"
@@ -115,6 +120,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo mul.interp run mul.fnt 10 10000000 KELVO_NATIVE=0
             compile
             kelvo deep run deep.fnt 10 100000000
+            kelvo shallow run shallow.fnt 10 100000000
             kelvo sprites run sprites.fnt 10 1000000
             kelvo frames run frames.fnt 20 2000
             kelvo frames.gif record frames.fnt 20 2000
@@ -179,14 +185,17 @@ row count count "Kelvo count, KELVO_NATIVE=0" count.interp s -
 row "mul loop" mul "Kelvo mul loop, KELVO_NATIVE=0" mul.interp s 1.05
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 1.5
-row "deep jump" deep "Kelvo count" count s 1.1
+row "deep jump" deep "Kelvo count" count s -
+row "deep jump" deep "Kelvo count, same text" shallow s 1.1
 row "frames GIF" frames.gif "Kelvo frames, not recorded" frames s 2.0
 row "big script" big "Lua 5.4 loading, not run" lua.big s 0.5
 row "check 1k" check "Kelvo loading it for a run" check.load ms -
 row "check 200k" check.missing "Kelvo loading it for a run" check.missing.load s -
-row "page count" count.page "Kelvo count, desktop" count s 2.0
+row "page count" count.page "Kelvo count, desktop" count s -
+row "page count" count.page "desktop, KELVO_NATIVE=0" count.interp s 1.5
 row "page sprite" sprites.page "Kelvo sprites, desktop" sprites s 2.0
-row breakpoints debug.count "Kelvo count, no breakpoint" debug.plain s 3.0
+row breakpoints debug.count "Kelvo count, no breakpoint" debug.plain s -
+row breakpoints debug.count "no breakpoint, tier off" debug.interp s 3.0
 row startup kelvo.ms "minimal Qt Widgets" qt.ms ms 1.3
 row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 
