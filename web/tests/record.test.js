@@ -1,6 +1,7 @@
 // "record" in headless Chromium: an example recorded in the page downloads the GIF that the
 // desktop's headless run writes for it ("--headless --gif"): the same frames, pixel for pixel as a
-// viewer shows them, each lasting as long, but for the last, which lasts until "stop recording".
+// viewer shows them, each lasting as long, but for the last, which lasts until "stop recording";
+// two runs recorded one after the other follow one another, the time in the editor left out.
 // The page runs on Chromium's virtual time, which jumps to the next timer due and stands still while
 // the script computes, so that its pauses last exactly as long as on the headless run's clock.
 import { test } from 'node:test';
@@ -76,8 +77,56 @@ for (const script of ['hello.fnt', 'score.fnt']) {
   });
 }
 
+test('the time spent in the editor between two runs is left out of a recording', async () => {
+  const desktopGif = path.join(bench.work, 'twice-desktop.gif');
+  execFileSync(Kelvo, ['--headless', '--gif', desktopGif, path.join(Examples, 'hello.fnt')]);
+  const desktop = gifFrames(desktopGif);
+
+  const page = await openPage(bench.browser, bench.site.url);
+  const downloaded = await downloadsTo(page, bench.work);
+  await page.select('#Examples', 'hello.fnt');
+  await onVirtualTime(page);
+  // All in the page, so that the clock moves only by the page's own timers: a run, 1 s with its
+  // screen still shown, 20 s in the editor, and a second run.
+  await page.evaluate(async () => {
+    const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+    const ran = async () => {
+      while (!window.kelvo.busy()) await sleep(1);
+      while (window.kelvo.busy()) await sleep(1);
+    };
+    const rodar = document.getElementById('Rodar');
+    document.getElementById('Brecord').click();
+    rodar.click();
+    await ran();
+    await sleep(1000);
+    rodar.click();
+    await sleep(20000);
+    rodar.click();
+    await ran();
+  });
+  const file = downloaded('hello.gif');
+  await page.click('#Brecord');
+  fs.writeFileSync(path.join(bench.work, 'twice-page.gif'), await file);
+  const recorded = gifFrames(path.join(bench.work, 'twice-page.gif'));
+
+  // The first run as --gif has it; the second, on the clock where the first left it, with its
+  // bursts falling otherwise on the hundredths, ends on the same picture.
+  const n = desktop.delays.length;
+  const first = { ...recorded, frames: recorded.frames.slice(0, n), delays: recorded.delays.slice(0, n) };
+  assert.equal(firstDifference(first, desktop), '');
+  assert.deepEqual(recorded.delays.slice(0, n - 1), desktop.delays.slice(0, n - 1));
+  assert.ok(recorded.frames.length > n, `${recorded.frames.length} frames`);
+  assert.ok(recorded.frames.at(-1).equals(desktop.frames.at(-1)), 'the second run ends as the first');
+  // The first run's last frame lasts to the run's end, then the 1 s, give or take the page's turns.
+  const more = recorded.delays[n - 1] - desktop.delays[n - 1];
+  assert.ok(more >= 100 && more <= 105, `the first run's last frame lasts ${more} hundredths more than the run`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a recording in which no frame was shown writes no file', async () => {
   const page = await openPage(bench.browser, bench.site.url);
+  await page.select('#Examples', 'hello.fnt');
   await page.click('#Brecord');
   await page.click('#Brecord');
   assert.equal(await page.$eval('#Message', m => m.textContent), 'No frame was shown; hello.gif is not written.');
