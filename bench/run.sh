@@ -86,6 +86,13 @@ page() {  # key script register expected
 # The debugger, on the core with no window: count.fnt without it and with breakpoints on lines
 # outside its loop; the history that 10 s of bounce.fnt's clock leave, at full speed; the slowest
 # step back and frame back from its 400th frame.
+# The page in headless Chromium: ms from navigation to the first frame that shows the editor and the
+# screen, on a first visit; the bytes of the file that "publish" writes for hello.fnt.
+pagestart() {
+    wanted page.paint && note page.paint "$(node "$here/../web/tests/bench-page.js" paint)"
+    wanted page.publish && note page.publish "$(node "$here/../web/tests/bench-page.js" publish hello.fnt)"
+    return 0
+}
 debugging() {
     local out
     out=$("$bin/kelvo_bench" debug count count.fnt)
@@ -130,6 +137,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             debugging
             page count.page count.fnt 10 100000000
             page sprites.page sprites.fnt 10 1000000
+            pagestart
             startup kelvo "$bin/kelvo_bench" startup
         else
             interpreter lua lua5.4 count.lua empty.lua 100000000
@@ -210,6 +218,14 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 [ -z "${samples[check.missing]:-}" ] || awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
 # A stroke in the picture editor keeps up with the pointer: each step repainted within a frame.
 [ -z "${samples[stroke]:-}" ] || awk -v ms="$(median stroke)" 'BEGIN { printf "stroke 1024 at 8x: %.2f ms a step, target <= 16 ms: %s\n", ms, (ms <= 16) ? "met" : "NOT met" }'
+
+# The page opens in less than 1 s; what it and "publish" give the browser to load.
+[ -z "${samples[page.paint]:-}" ] || awk -v ms="$(median page.paint)" 'BEGIN { printf "page first paint: %.0f ms, target < 1000 ms: %s\n", ms, (ms < 1000) ? "met" : "NOT met" }'
+[ -z "${samples[page.publish]:-}" ] || echo "published hello.fnt: $(median page.publish) bytes"
+if wanted page.paint || wanted page.publish; then
+    site=${KELVO_SITE:-$here/../build-web/site}
+    echo "the page's bundles: $(cd "$site" && stat -c '%n %s bytes' codemirror.js gif-encoder.js player-bundle.js | paste -sd ';' | sed 's/;/; /g')"
+fi
 
 # The native tier compiles a loop of 1,000 lines in 1 ms at most.
 [ -z "${samples[compile]:-}" ] || awk -v ms="$(median compile)" 'BEGIN { printf "compile 1k: %.3f ms, target <= 1 ms: %s\n", ms, (ms <= 1) ? "met" : "NOT met" }'

@@ -1,13 +1,9 @@
-// The timing of recorded frames, and the encoder thread that diffs and writes them.
+// The encoder thread that diffs and writes recorded frames.
 #include "media/GifRecording.h"
-
-#include <algorithm>
 
 namespace {
 // Enough to ride out a slow frame without holding much memory (each frame is a whole screen).
 constexpr std::size_t QueueLength = 8;
-
-int64_t InGifTime(int64_t ms) { return (ms + GifTick / 2) / GifTick; }
 }  // namespace
 
 GifRecording::GifRecording(const std::string& path) : file_(path), writer_(file_) {
@@ -36,19 +32,14 @@ void GifRecording::Queue(Frame frame) {
 }
 
 void GifRecording::Show(const Bitmap& screen, int64_t ms) {
-    if (screen.Empty()) return;
-    const int64_t at = InGifTime(ms);
-    if (!pending_ || at >= pendingAt_ + ShortestFrame) {
-        if (pending_) Queue({std::move(pending_), pendingAt_});
-        pending_ = SparePicture();
-        pendingAt_ = at;
-    }
-    *pending_ = screen;
+    Frame done = bursts_.Show(screen, ms, [this] { return SparePicture(); });
+    if (done.picture) Queue(std::move(done));
 }
 
 int GifRecording::Finish(int64_t ms) {
-    if (pending_) Queue({std::move(pending_), pendingAt_});
-    endAt_ = std::max(InGifTime(ms), pendingAt_ + ShortestFrame);
+    Frame last = bursts_.Last();
+    if (last.picture) Queue(std::move(last));
+    endAt_ = bursts_.EndAt(ms);
     Queue({nullptr, endAt_});
     encoder_.join();
     encoder_ = std::thread();
@@ -70,37 +61,22 @@ void GifRecording::Recycle(std::unique_ptr<Bitmap> picture) {
     spare_.push_back(std::move(picture));
 }
 
-// Each frame is written once the next different one is known, since its delay comes first in the
-// file. After a failure (no memory) the frames are still taken, so that Show never waits for good.
+// After a failure (no memory) the frames are still taken, so that Show never waits for good.
 void GifRecording::Encode() {
-    Canvas canvas;
-    Frame held;
-    Area heldArea;
+    KeptFrames kept([this](std::unique_ptr<Bitmap> picture, Area area, int delay) {
+        writer_.PutFrame(*picture, area.X, area.Y, area.W, area.H, delay);
+        Recycle(std::move(picture));
+    });
     bool failed = false;
     for (Frame next = Next(); next.picture; next = Next()) {
         if (failed) continue;
         try {
-            const Area area = canvas.Changed(*next.picture);
-            if (area.Empty()) {  // the same picture again: the held frame lasts longer
-                Recycle(std::move(next.picture));
-                continue;
-            }
-            if (held.picture) Put(held, heldArea, next.at);
-            canvas.Lay(*next.picture, area);
-            held = std::move(next);
-            heldArea = area;
+            if (auto spare = kept.Take(std::move(next))) Recycle(std::move(spare));
         } catch (const std::exception&) {
             failed = true;
             file_.MarkFailed();
         }
     }
-    if (failed || !held.picture || endAt_ < 0) return;
-    Put(held, heldArea, endAt_);
-    writer_.Close(canvas.Width(), canvas.Height());
-}
-
-void GifRecording::Put(Frame& frame, Area area, int64_t until) {
-    writer_.PutFrame(*frame.picture, area.X, area.Y, area.W, area.H, static_cast<int>(until - frame.at));
-    Recycle(std::move(frame.picture));
-    ++written_;
+    if (!failed && endAt_ >= 0 && kept.End(endAt_)) writer_.Close(kept.Width(), kept.Height());
+    written_ = kept.Count();
 }

@@ -14,14 +14,10 @@
 
 #include "files/SafeFile.h"
 #include "graphics/Bitmap.h"
-#include "media/Canvas.h"
+#include "media/GifFrames.h"
 #include "media/ImageWriter.h"
 
-// GIF counts time in hundredths of a second, and viewers play a frame shorter than two of them
-// far slower than stored. A frame shown sooner than that after the one before takes that one's
-// place instead (at that one's time), so the last picture of every burst is the one that stays.
-constexpr int64_t GifTick = 10;       // milliseconds in a GIF time unit
-constexpr int64_t ShortestFrame = 2;  // in GIF time units
+// Which frames are kept, and for how long, is GifFrames's: here they are encoded.
 
 class GifRecording {
 public:
@@ -41,22 +37,17 @@ public:
     int Finish(int64_t ms);
 
 private:
-    struct Frame {
-        std::unique_ptr<Bitmap> picture;  // null: the end, at `at`
-        int64_t at = 0;                   // in GIF time units
-    };
+    // A frame for the encoder; no picture: the end.
+    using Frame = TimedFrame;
     void Queue(Frame frame);
     Frame Next();
     std::unique_ptr<Bitmap> SparePicture();
     void Recycle(std::unique_ptr<Bitmap> picture);
     void Encode();
-    void Put(Frame& frame, Area area, int64_t until);
 
     SafeFile file_;
     GifWriter writer_;
-    // The frame shown last, which a frame shown soon after replaces (the showing thread's own).
-    std::unique_ptr<Bitmap> pending_;
-    int64_t pendingAt_ = 0;
+    FrameBursts bursts_;  // the showing thread's own
     // When the last frame ends, set by Finish before the end is queued; -1: abandoned.
     int64_t endAt_ = -1;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build target needs, only those missing, through sudo when not root;
-# for the page the npm packages of web/editor (its code editor and the bundler), for the page's tests
-# and benchmark also those of web/tests, each from its lock file ("editor": only those of web/editor).
+# for the page the npm packages of web/editor (its code editor, its GIF encoder and the bundler), for
+# the page's tests and benchmark also those of web/tests, each from its lock file ("editor": only
+# those of web/editor).
 # Usage: scripts/install-deps.sh build|test|bench|fuzz|package|web|editor
 set -euo pipefail
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WindowHost.h"
+#include "graphics/Bitmap.h"
 #include "run/FrameCount.h"
 
 class PageHost : public WindowHost {
@@ -32,3 +33,6 @@ private:
 };
 
 extern PageHost ThePage;
+
+// The pixels of `picture` as a canvas takes them (bytes R, G, B, A), into `rgba`.
+void CanvasBytes(const Bitmap& picture, std::vector<uint32_t>& rgba);

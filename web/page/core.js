@@ -69,6 +69,10 @@ export async function loadCore(page, options = {}) {
     timerEnabled: () => m._KelvoTimerEnabled() !== 0,
     register: i => m._KelvoRegister(i),
     limitFrames: n => m._KelvoLimitFrames(n),
+    // "record": the frames shown from now on go to the page's recordedFrame; the end at `ms` of the
+    // recording's clock gives the number of frames kept.
+    recordStart: () => m._KelvoRecordStart(),
+    recordFinish: ms => m._KelvoRecordFinish(ms),
     // Editor text to the bytes of a script file (Windows-1252, CR LF).
     fileBytes: text => given(utf8(text), (p, n) => handed(size => m._KelvoFileBytes(p, n, size))),
     editorText: bytes => textOf(given(bytes, (p, n) => handed(size => m._KelvoEditorText(p, n, size)))),

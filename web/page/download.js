@@ -1,4 +1,4 @@
-// A file handed to the browser's downloads: what "save", "publish" and "picture" write.
+// A file handed to the browser's downloads: what "save", "publish", "picture" and "record" write.
 export function download(name, blob) {
   const url = URL.createObjectURL(blob);
   const a = document.createElement('a');

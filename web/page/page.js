@@ -16,6 +16,7 @@ import { Guide } from './guide.js';
 import { PictureEditor } from './picture-editor.js';
 import { publishedGame } from './publish.js';
 import { download } from './download.js';
+import { Recorder, recordButton } from './recorder.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -37,6 +38,8 @@ const core = await loadCore({
   paint: (rgba, w, h) => screen.paint(rgba, w, h),
   resize: (w, h) => screen.resize(w, h),
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
+  screenTime: () => recorder.screenTime(),
+  recordedFrame: (rgba, w, h, delay) => recorder.frame(rgba, w, h, delay),
 });
 const editor = new Editor($('Fonte'), core, {
   onEdit: () => {
@@ -323,6 +326,10 @@ $('Bpicture').addEventListener('click', () => {
   $('Tela').toBlob(png => (png ? download(name, png) : say('The screen could not be made a picture.')), 'image/png');
 });
 
+// "record": the frames shown from now on, until a second press downloads them as NAME.gif.
+const recorder = new Recorder(core, $('Fonte'));
+recordButton($('Brecord'), recorder, { name: () => files.name, download, say });
+
 // "publish": the script, its pictures and the program as one page, downloaded as NAME.html.
 $('Bpublish').addEventListener('click', async () => {
   const script = editor.text(), name = files.name.replace(/\.fnt$/i, '');
@@ -369,7 +376,7 @@ if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen, files, guide, pictures,
+  core, editor, screen, files, guide, pictures, recorder,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,
