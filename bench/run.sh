@@ -72,6 +72,7 @@ check() {  # the check's and the load's medians of one process, in ms
 # A step of a pencil stroke in the picture editor on a 1024 by 1024 picture at 8x, repainted, in ms.
 stroke() {
     local out
+    wanted stroke || return 0
     out=$("$bin/kelvo_bench" stroke)
     note stroke "$(awk -v s="$out" 'BEGIN { printf "%.4f", s * 1000 }')"
 }
@@ -95,6 +96,7 @@ pagestart() {
 }
 debugging() {
     local out
+    wanted debug.count || wanted debug.history || return 0
     out=$("$bin/kelvo_bench" debug count count.fnt)
     [ "${out##* }" = 100000000 ] || { echo "count.fnt under the debugger: #10 ended as ${out##* }" >&2; exit 1; }
     note debug.plain "${out%% *}"
