@@ -9,7 +9,6 @@
 
 PageHost ThePage;
 
-// The script's pixels are 0xFFRRGGBB, a canvas takes its bytes R, G, B, A.
 // clang-format off
 EM_JS(void, PaintCanvas, (const uint32_t* rgba, int w, int h), {
     Module.kelvoPage.paint(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h);
@@ -20,14 +19,19 @@ EM_JS(void, SetPageTimer, (bool enabled, uint32_t interval, bool restart), {
 });
 // clang-format on
 
+// The script's pixels are 0xFFRRGGBB, a canvas takes its bytes R, G, B, A.
+void CanvasBytes(const Bitmap& picture, std::vector<uint32_t>& rgba) {
+    const std::size_t n = picture.Pixels.size();
+    rgba.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t p = picture.Pixels[i];
+        rgba[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
+
 void PageHost::Paint() {
     changed_ = false;
-    const std::size_t n = Screen.Pixels.size();
-    rgba_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const uint32_t p = Screen.Pixels[i];
-        rgba_[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    }
+    CanvasBytes(Screen, rgba_);
     PaintCanvas(rgba_.data(), Screen.Width, Screen.Height);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WindowHost.h"
+#include "graphics/Bitmap.h"
 #include "run/FrameCount.h"
 
 class PageHost : public WindowHost {
@@ -32,3 +33,6 @@ private:
 };
 
 extern PageHost ThePage;
+
+// A picture's pixels as a canvas takes them.
+void CanvasBytes(const Bitmap& picture, std::vector<uint32_t>& rgba);
