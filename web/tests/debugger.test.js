@@ -1,8 +1,9 @@
 // The debugger on the page in headless Chromium: a click in the editor's margin sets a breakpoint,
 // "run" stops there with the debug panel beside the screen, F10 steps (the panel marks the register
-// that changed), Shift+F10 brings back the screen's earlier pixels and F5 runs to the end; a
-// condition set from the margin's menu; breakpoints follow their lines, come back with the kept
-// script, and never go into a saved file or a shared link.
+// that changed), Shift+F10 brings back the screen's earlier pixels, F11 runs through a "pause" to
+// its frame and F5 runs to the end; a condition set from the margin's menu, and a watch from the
+// panel; breakpoints follow their lines, come back with the kept script, and never go into a saved
+// file or a shared link.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -10,7 +11,7 @@ import path from 'node:path';
 import { testBench, openPage, idle, shownPicture, difference, downloadsTo, editorHolds } from './support.js';
 
 const bench = testBench('debugger');
-const Script = 'cls 0xFF00\nlet #10 7\ncls 255\nadd #10 1\ncls 0xFF0000\nend\n';
+const Script = 'cls 0xFF00\nlet #10 7\ncls 255\nadd #10 1\npause 30\ncls 0xFF0000\nend\n';
 
 const where = page => page.$eval('#DebugPanel .where', e => e.textContent);
 const panelShown = page => page.$eval('#DebugPanel', e => !e.hidden);
@@ -72,6 +73,12 @@ test('a margin click, "run", F10, Shift+F10 and F5: the panel follows the run an
   await stoppedAt(page, 'stopped before line 3 (stepped back)');
   assert.equal(difference(await shownPicture(page), before), '', 'Shift+F10 brought back the earlier pixels');
 
+  // F11 runs through "pause", which waits with the page, to the frame it shows.
+  await page.keyboard.press('F11');
+  await stoppedAt(page, 'stopped before line 6 (frame shown)');
+  assert.deepEqual(await row10(page), ['#10', '', '8', '0x8', true]);
+  assert.deepEqual(await pixel(page), [255, 0, 0]);
+
   await page.keyboard.press('F5');
   await page.waitForFunction(() => document.querySelector('#DebugPanel').hidden && !window.kelvo.busy(), { timeout: 20000 });
   assert.equal(await register(page, 10), 8, 'F5 ran the rest of the script');
@@ -94,6 +101,11 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
   await page.click('#Rodar');
   await stoppedAt(page, 'stopped before line 3 (breakpoint)');
   assert.equal(await register(page, 10), 500, 'stopped at the first pass where #10 > 500 holds');
+  // A watch on #10 from the panel: the next line that changes it stops the run after it.
+  await page.click('#DebugPanel .registers input[data-reg="10"]');
+  await page.click('#DebugPanel .moves button[name="continue"]');
+  await stoppedAt(page, 'stopped before line 4 (#10 changed)');
+  assert.equal(await register(page, 10), 600);
   await page.click('#DebugPanel .moves button[name="stop"]');
   await idle(page);
   assert.equal(await panelShown(page), false, 'stop closes the panel');
@@ -107,6 +119,10 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
 
   await clickMargin(page, 3);
   assert.deepEqual(await breakpoints(page), []);
+  page.once('dialog', d => d.accept('#10'));
+  await clickMargin(page, 1, 'right');
+  await page.click('#BreakpointMenu button:nth-child(3)');
+  assert.deepEqual(await page.evaluate(() => [...window.kelvo.debug.watches]), [], 'the menu took the watch away');
   await page.click('#Rodar');
   await idle(page);
   assert.equal(await panelShown(page), false);
@@ -139,7 +155,7 @@ test('F9 sets a breakpoint that follows its line, comes back with the kept scrip
     view.dispatch({ changes: { from: line.from, to: line.to + 1 } });
   });
   assert.deepEqual(await breakpoints(page), [], 'its own line deleted takes it away');
-  const text = `] b\ncls 0xFF00\nlet #10 7\nadd #10 1\ncls 0xFF0000\nend\n`;
+  const text = `] b\n${Script}`.split('\n').filter((_, i) => i !== 3).join('\n');
   await editorHolds(page, text);
   await page.evaluate(() => window.kelvo.editor.setBreakpoint(3, '#10 > 1'));
 
