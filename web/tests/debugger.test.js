@@ -106,6 +106,16 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
   await page.click('#DebugPanel .moves button[name="continue"]');
   await stoppedAt(page, 'stopped before line 4 (#10 changed)');
   assert.equal(await register(page, 10), 600);
+  // The script edited while stopped ("script" shows the editor): the moves are refused.
+  await page.click('#DebugPanel .moves button[name="script"]');
+  await page.evaluate(() => window.kelvo.editor.showLine(5, false));
+  await page.keyboard.type('] ');
+  await page.keyboard.press('F10');
+  const refused = 'The script has changed since the run stopped: stop the run and run it again';
+  await page.waitForFunction(t => document.querySelector('#StatusLine').textContent === t && !window.kelvo.busy(),
+    { timeout: 20000 }, refused).catch(async () => assert.equal(await page.$eval('#StatusLine', e => e.textContent), refused));
+  assert.equal(await where(page), 'stopped before line 4 (#10 changed)');
+  assert.equal(await register(page, 10), 600, 'the refused step ran nothing');
   await page.click('#DebugPanel .moves button[name="stop"]');
   await idle(page);
   assert.equal(await panelShown(page), false, 'stop closes the panel');
