@@ -15,7 +15,7 @@ class Dot extends GutterMarker {
 
   toDOM() {
     const dot = document.createElement('span');
-    dot.className = this.condition ? 'k-breakpoint k-conditional' : 'k-breakpoint';
+    dot.className = this.condition ? 'bp-dot bp-conditional' : 'bp-dot';
     dot.textContent = '\u25CF';
     dot.title = this.condition ? `breakpoint when ${this.condition}` : 'breakpoint';
     return dot;
@@ -99,7 +99,7 @@ export function breakpointMargin(onMenu) {
   return [
     breakpointField,
     gutter({
-      class: 'k-breakpoints',
+      class: 'bp-margin',
       markers: view => dotsOf(view.state),
       initialSpacer: () => new Dot(''),
       lineMarkerChange: u => u.startState.field(breakpointField) !== u.state.field(breakpointField),

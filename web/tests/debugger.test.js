@@ -47,7 +47,7 @@ test('a margin click, "run", F10, Shift+F10 and F5: the panel follows the run an
   await page.evaluate(text => window.kelvo.editor.replace(text), Script);
   await clickMargin(page, 2);
   assert.deepEqual(await breakpoints(page), [{ line: 1, condition: '' }], 'the click set a breakpoint');
-  assert.equal(await page.$$eval('#Fonte .k-breakpoint', dots =>
+  assert.equal(await page.$$eval('#Fonte .bp-dot', dots =>
     dots.filter(d => getComputedStyle(d).visibility !== 'hidden').length), 1, 'a red dot');
 
   await page.click('#Rodar');
