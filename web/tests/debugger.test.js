@@ -188,3 +188,24 @@ test('F9 sets a breakpoint that follows its line, comes back with the kept scrip
   assert.deepEqual(await breakpoints(linked), [], 'a link carries no breakpoint');
   assert.deepEqual([...again.errors, ...linked.errors], []);
 });
+
+test('a key press runs its section through the debugger, which stops in it at a breakpoint', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(text => window.kelvo.editor.replace(text), 'kpress on\nend\n@keypr\nlet #24 #2\nend\n');
+  await clickMargin(page, 4);
+  await page.click('#Rodar');
+  await idle(page);
+  assert.equal(await panelShown(page), false, 'the main program ran to its end');
+
+  await page.keyboard.press('KeyK');
+  await stoppedAt(page, 'stopped before line 4 (breakpoint) in @keypr');
+  assert.equal(await register(page, 24), 0);
+  await page.keyboard.press('F10');
+  await stoppedAt(page, 'stopped before line 5 (step) in @keypr');
+  assert.deepEqual(await page.$$eval('#DebugPanel .registers tr.changed td:first-child', tds => tds.map(t => t.textContent)),
+    ['#24']);
+  await page.keyboard.press('F5');
+  await page.waitForFunction(() => document.querySelector('#DebugPanel').hidden && !window.kelvo.busy(), { timeout: 20000 });
+  assert.equal(await register(page, 24), 75, 'the section ran to its end with the key\'s code');
+  assert.deepEqual(page.errors, []);
+});
