@@ -17,9 +17,9 @@
 
 #include "Unit5.h"
 #include "interpreter/Cp1252.h"
+#include "run/StopText.h"
 
 namespace {
-constexpr int LinesAround = 2;
 constexpr int Thumb = 28;
 const QColor Changed(255, 236, 140);  // a register that the last move changed
 const QColor Here(190, 215, 255);     // the line about to run
@@ -31,18 +31,6 @@ QPixmap PictureOf(const Bitmap& b, int w, int h) {
     const QImage image(reinterpret_cast<const uchar*>(b.Pixels.data()), b.Width, b.Height,
                        static_cast<qsizetype>(b.Width) * 4, QImage::Format_RGB32);
     return QPixmap::fromImage(image.scaled(w, h, Qt::KeepAspectRatio, Qt::FastTransformation));
-}
-
-QString Reason(const StopView& view) {
-    switch (view.reason) {
-    case StopView::Reason::Breakpoint: return "breakpoint";
-    case StopView::Reason::Watch: return QString("#%1 changed").arg(view.watched);
-    case StopView::Reason::Step: return "step";
-    case StopView::Reason::Frame: return "frame shown";
-    case StopView::Reason::RunTo: return "run to line";
-    case StopView::Reason::Back: return "stepped back";
-    }
-    return {};
 }
 }  // namespace
 
@@ -59,7 +47,7 @@ DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
     lines_ = new QListWidget(this);
     lines_->setObjectName("DebugLines");
     lines_->setFocusPolicy(Qt::NoFocus);
-    lines_->setFixedHeight(lines_->fontMetrics().height() * (2 * LinesAround + 1) + 8);
+    lines_->setFixedHeight(lines_->fontMetrics().height() * (2 * StopLinesAround + 1) + 8);
     connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (LineChosen) LineChosen(first_ + lines_->row(item));
     });
@@ -159,9 +147,7 @@ QToolButton* DebugPanel::MoveButton(const QString& caption, const QString& key, 
 }
 
 void DebugPanel::Show(const StopView& view) {
-    QString where = QString("stopped before line %1 (%2)").arg(view.line + 1).arg(Reason(view));
-    if (view.section >= 0) where += " in " + FromScript(HandlerLabelTexts[view.section]);
-    where_->setText(where);
+    where_->setText(QString::fromStdString(StopWhereText(view)));
     ShowLines(view.line);
     ShowRegisters(view.changed);
     ShowState();
@@ -171,8 +157,8 @@ void DebugPanel::Show(const StopView& view) {
 void DebugPanel::ShowLines(int32_t line) {
     lines_->clear();
     marked_ = -1;
-    first_ = std::max(0, line - LinesAround);
-    const int32_t first = first_, last = std::min(Script.Count() - 1, line + LinesAround);
+    first_ = std::max(0, line - StopLinesAround);
+    const int32_t first = first_, last = std::min(Script.Count() - 1, line + StopLinesAround);
     for (int32_t i = first; i <= last; ++i) {
         const bool here = i == line;
         auto* item = new QListWidgetItem(
@@ -190,11 +176,9 @@ void DebugPanel::ShowLines(int32_t line) {
 void DebugPanel::ShowRegisters(const std::vector<int32_t>& changed) {
     rows_.clear();
     for (int r = 1; r <= RegisterCount; ++r) {
-        if (Registers[r] == 0 && RegisterNames[r].empty()) continue;
-        const uint32_t bits = static_cast<uint32_t>(Registers[r]);
+        if (!RegisterListed(r)) continue;
         rows_.push_back({r, FromScript(RegisterNames[r]), QString::number(Registers[r]),
-                         QString("0x%1").arg(bits, 0, 16).toUpper().replace("0X", "0x"),
-                         QColor::fromRgb(PixelFromColour(Registers[r])),
+                         QString::fromStdString(HexText(Registers[r])), QColor::fromRgb(PixelFromColour(Registers[r])),
                          std::find(changed.begin(), changed.end(), r) != changed.end()});
     }
     registers_->setRowCount(static_cast<int>(rows_.size()));
@@ -212,18 +196,7 @@ void DebugPanel::ShowRegisters(const std::vector<int32_t>& changed) {
 
 QString DebugPanel::StateText() const { return state_->text(); }
 
-void DebugPanel::ShowState() {
-    QStringList hooks;
-    if (MouseLeftHook) hooks << "left click";
-    if (MouseRightHook) hooks << "right click";
-    if (KeyHook) hooks << "keys";
-    if (MouseMoveHook) hooks << "mouse moves";
-    state_->setText(QString("hooks: %1; timer %2, every %3 ms; buffer %4")
-                        .arg(hooks.isEmpty() ? QString("none") : hooks.join(", "))
-                        .arg(Timer1State.Enabled ? "on" : "off")
-                        .arg(Timer1State.Interval)
-                        .arg(BufferMode ? "on" : "off"));
-}
+void DebugPanel::ShowState() { state_->setText(QString::fromStdString(StopStateText())); }
 
 void DebugPanel::ShowPictures() {
     for (int i = 1; i <= SlotCount; ++i) {

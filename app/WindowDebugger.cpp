@@ -14,6 +14,7 @@
 #include "app/RunControl.h"
 #include "app/ScriptEditor.h"
 #include "app/StatusLine.h"
+#include "run/StopText.h"
 
 namespace {
 DebugPanel::Move MoveOf(const QKeyEvent& e, bool& found) {
@@ -149,8 +150,7 @@ void WindowDebugger::ShowStop() {
     if (debug_.View().restored && parts_.showRestored) parts_.showRestored();
     OpenPanel(true);
     panel_->Show(debug_.View());
-    parts_.status.ShowStopped(QString("stopped before line %1: F5 continues, F10 steps, F11 a frame, Shift steps back")
-                                  .arg(debug_.View().line + 1));
+    parts_.status.ShowStopped(QString::fromStdString(StopStatusText(debug_.View())));
 }
 
 void WindowDebugger::Close() {

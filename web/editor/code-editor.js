@@ -1,10 +1,12 @@
 // The page's code editor, made of CodeMirror's parts and bundled into the site as codemirror.js: the
-// line-number margin, the undo history, the colouring, the underlined findings and the hover texts,
-// with the page saying what each line's colours, findings and words are. The text is the script's,
-// unchanged: Enter breaks the line and nothing is indented or completed behind the user's back.
+// line-number margin with the breakpoints beside it, the undo history, the colouring, the underlined
+// findings and the hover texts, with the page saying what each line's colours, findings and words
+// are. The text is the script's, unchanged: Enter breaks the line and nothing is indented or
+// completed behind the user's back.
 import { EditorState, StateEffect, StateField, RangeSetBuilder } from '@codemirror/state';
 import { EditorView, ViewPlugin, Decoration, lineNumbers, keymap, hoverTooltip, drawSelection } from '@codemirror/view';
 import { history, defaultKeymap, historyKeymap, insertNewline, isolateHistory } from '@codemirror/commands';
+import { breakpointMargin, breakpointHandlers, breakpointsOf, markBreakpoint, markBreakpoints, breakpointsChanged } from './breakpoints.js';
 
 // The classes of the colouring's kinds, in the order of the core's kinds.
 const KindClasses = ['comment', 'label', 'handler', 'command', 'end', 'target', 'register', 'picture'];
@@ -69,10 +71,13 @@ function hovering(hoverAt) {
 }
 
 // The editor in `parent`. `onChange()` after each edit of the text, `onCursor()` after each move
-// of the cursor or focus.
-export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCursor }) {
+// of the cursor or focus, `onBreakpoints()` after each change of the breakpoints, `onBreakpointMenu(line,
+// event)` for the context menu of a line's margin.
+export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCursor, onBreakpoints = () => {},
+  onBreakpointMenu = () => {} }) {
   const extensions = [
-    lineNumbers(),
+    breakpointMargin(onBreakpointMenu),
+    lineNumbers({ domEventHandlers: breakpointHandlers(onBreakpointMenu) }),
     history(),
     drawSelection(),
     keymap.of([{ key: 'Enter', run: insertNewline }, ...historyKeymap, ...defaultKeymap]),
@@ -82,6 +87,7 @@ export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCurs
     EditorView.updateListener.of(u => {
       if (u.docChanged) onChange();
       if (u.selectionSet || u.focusChanged || u.docChanged) onCursor();
+      if (breakpointsChanged(u)) onBreakpoints();
     }),
     EditorView.contentAttributes.of({ spellcheck: 'false', autocorrect: 'off', autocapitalize: 'off', 'aria-label': 'script' }),
   ];
@@ -97,6 +103,10 @@ export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCurs
         annotations: isolateHistory.of('full'), scrollIntoView: true });
     },
     setUnderlines: ranges => view.dispatch({ effects: setUnderlines.of(ranges) }),
+    // The breakpoints: [{ line (from 0), condition ('' for none) }]; a condition of null takes one away.
+    breakpoints: () => breakpointsOf(view.state),
+    setBreakpoint: (line, condition) => markBreakpoint(view, line, condition),
+    setBreakpoints: list => markBreakpoints(view, list),
   };
 }
 

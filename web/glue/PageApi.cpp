@@ -15,18 +15,16 @@
 #include "web/glue/EditorText.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
+#include "web/glue/PageOutcome.h"
 #include "web/glue/ScriptPictures.h"
 
 namespace {
-// How a call that ran script lines ended; the page's script knows the same numbers.
-enum Outcome { Ended = 0, Failed = 1, Interrupted = 2, FrameLimit = 3 };
-
 std::string errorText;  // the error box's text of the last failed run
 int32_t stoppedLine = 0;
 std::string scratch;  // the last string handed to the page
+}  // namespace
 
-// The run's outcome as the page's script knows it; the error's text and the line where the run
-// stopped are kept for it to ask.
+// The error's text and the line where the run stopped are kept for the page's script to ask.
 int Told(const RunOutcome& run) {
     ThePage.RunOver();
     if (run.kind == RunOutcome::Kind::Ended || run.kind == RunOutcome::Kind::Halted) return Ended;
@@ -38,6 +36,7 @@ int Told(const RunOutcome& run) {
     }
 }
 
+namespace {
 // One event handler's script lines, run through the run layer.
 template <class Lines>
 int PageRunGuarded(Lines lines) {

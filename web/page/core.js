@@ -1,8 +1,9 @@
 // The core compiled to WebAssembly, as the page calls it: each call that runs script lines resolves
 // to how it ended once its lines are done (pauses and turns given to the page included).
 import { pictureCalls } from './picture-core.js';
+import { debugCalls } from './debug-core.js';
 
-export const Outcome = { Ended: 0, Failed: 1, Interrupted: 2, FrameLimit: 3 };
+export const Outcome = { Ended: 0, Failed: 1, Interrupted: 2, FrameLimit: 3, Paused: 4 };
 
 export const WorkFolder = '/work';
 const GuideFile = '/guide/language.md';
@@ -113,6 +114,8 @@ export async function loadCore(page, options = {}) {
       m.UTF8ToString(given(utf8(`${name}\0`), p => m._KelvoTooLargeText(p, writing ? 1 : 0))),
     // The picture editor's calls.
     picture: pictureCalls(m, given, handed),
+    // The debugger's calls.
+    debug: debugCalls(m, run, given),
     fs: m.FS,
   };
 }

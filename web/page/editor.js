@@ -18,11 +18,22 @@ export class Editor {
         onEdit();
       },
       onCursor: () => onCursor(),
+      // The debugger (debugger.js) sets these once it is made.
+      onBreakpoints: () => this.onBreakpoints?.(),
+      onBreakpointMenu: (line, event) => this.onBreakpointMenu?.(line, event),
     });
     this.view = this.code.view;
   }
 
   text() { return this.view.state.doc.toString(); }
+
+  // [{ line (from 0), condition }]; they ride on their lines and are never part of the text.
+  breakpoints() { return this.code.breakpoints(); }
+
+  // `condition` '' for a breakpoint that always stops, null for none.
+  setBreakpoint(line, condition) { this.code.setBreakpoint(line, condition); }
+
+  setBreakpoints(list) { this.code.setBreakpoints(list); }
 
   // The text for the core; it is current until the next edit.
   take() {

@@ -17,6 +17,7 @@ import { PictureEditor } from './picture-editor.js';
 import { publishedGame } from './publish.js';
 import { download } from './download.js';
 import { Recorder, recordButton } from './recorder.js';
+import { PageDebugger } from './debugger.js';
 
 const $ = id => document.getElementById(id);
 // A press on "stop" this soon after "run" is the second click of a double click: it is held and
@@ -52,6 +53,12 @@ const editor = new Editor($('Fonte'), core, {
   hoverAllowed: () => !busy,
 });
 const storage = await BrowserStore.open();
+// With breakpoints or watches set, "run" and the events go through the debugger.
+const debug = new PageDebugger({
+  core, editor, status, timer, storage, panel: $('DebugPanel'), runLines, returnToEditor,
+  fit: () => screen.fit(), isBlocked: () => !errorBox.hidden,
+});
+debug.route(core);
 // The caption names the script file last loaded or saved.
 const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
 caption('scripting workbench');
@@ -362,7 +369,10 @@ addEventListener('pagehide', autosave);
 await files.restore();
 offerBefore();
 const kept = storage.script();
-if (kept !== null) editor.replace(kept, false);
+if (kept !== null) {
+  editor.replace(kept, false);
+  debug.restore();
+}
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
 await openLinkedScript();
 findings.checkNow();
@@ -376,7 +386,7 @@ if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
-  core, editor, screen, files, guide, pictures, recorder,
+  core, editor, screen, files, guide, pictures, recorder, debug,
   busy: () => busy,
   framesDone: () => framesDone,
   lastStop,

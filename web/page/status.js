@@ -1,5 +1,5 @@
 // The status line in the button strip, between "load" and "run": what runs and how to stop it;
-// else, while the editor is shown but keys go to the script, where to click to type; else the
+// else where the debugger holds the run, or why it refused a move; else, while the editor is shown but keys go to the script, where to click to type; else the
 // last error with its line until the script is edited; else the finding of the cursor's line.
 // A text wider than the strip is cut with "…" there and shown whole on hover.
 const onLine = (line, text) => (line < 0 ? text : `line ${line + 1}: ${text}`);
@@ -10,6 +10,7 @@ export class StatusLine {
   constructor(element) {
     this.element = element;
     this.runningText = '';
+    this.stoppedText = '';
     this.keysToScript = false;
     this.errorText = '';
     this.findingText = '';
@@ -23,6 +24,12 @@ export class StatusLine {
 
   runOver() {
     this.runningText = '';
+    this.refresh();
+  }
+
+  // While the debugger holds the run; '' once the run goes on or is over.
+  stopped(text) {
+    this.stoppedText = text;
     this.refresh();
   }
 
@@ -50,7 +57,7 @@ export class StatusLine {
   }
 
   refresh() {
-    const text = this.runningText || (this.keysToScript && KeysToScriptText) || this.errorText || this.findingText;
+    const text = this.runningText || this.stoppedText || (this.keysToScript && KeysToScriptText) || this.errorText || this.findingText;
     if (this.element.textContent !== text) this.element.textContent = text;
     if (this.element.title !== text) this.element.title = text;
   }
