@@ -2,7 +2,6 @@
 #include "Unit5.h"
 #include "graphics/ScreenCommands.h"
 
-TForm1* Form1 = nullptr;
 WindowHost* Host = nullptr;
 std::string ExeDir;
 const DecodedLine* CurrentParsed = &ScriptLines::EmptyLine();

@@ -214,7 +214,6 @@ void TForm1::FormCreate() {
     PictureFolders = {opened_ ? FolderPart(opened_->Path()) : "", ExamplesFolderFor(ExeDir)};
     if (!opened_) ReadAutosave();
     Host = this;
-    Form1 = this;
 }
 
 // "fonte.txt" into the editor. Where it has moved to the user's folder and is not there yet, the
