@@ -24,7 +24,6 @@ TimerState Timer1State;
 void ResetModuleState() {
     CurrentParsed = ArgsParsed = &ScriptLines::EmptyLine();
     Script.SetText("");
-    CurrentParsed = ArgsParsed = &ScriptLines::EmptyLine();
     BufferMode = Running = false;
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
     BackBuffer = Bitmap();
