@@ -5,7 +5,6 @@
 #include "graphics/PictureFolders.h"
 
 #include <unistd.h>
-#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -37,28 +36,14 @@ public:
     }
 };
 
-std::string WorkingFolder() {
-    std::string folder(4096, '\0');
-    while (!::getcwd(folder.data(), folder.size())) {
-        if (errno != ERANGE) return ".";  // a folder that was removed: names stay relative to it
-        folder.resize(folder.size() * 2);
-    }
-    return folder.c_str();
-}
-
 std::string Absolute(const std::string& path, const std::string& folder) {
-    return path.empty() || path.front() == '/' ? path : folder + "/" + path;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return path.empty() || path.front() == '/' ? path : folder + path;
 }
 
 // Puts back what a run changes in the process: the working folder and the interpreter's hooks.
 class RunScope {
 public:
-    explicit RunScope(WindowHost& host) : folder_(WorkingFolder()), host_(Host), hook_(signals_) {
+    explicit RunScope(WindowHost& host) : folder_(WorkingFolderPath()), host_(Host), hook_(signals_) {
         Host = &host;
         InstallCloseSignals();
     }
@@ -148,7 +133,7 @@ bool WriteOutputs(const std::string& png, GifRecording* gif, int64_t end, std::o
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // The files named on the command line are where they were named, though the run takes place
     // in the script's folder, where its pictures are.
-    const std::string here = WorkingFolder();
+    const std::string here = WorkingFolderPath();
     std::string bytes;
     std::unique_ptr<GifRecording> gif;
     try {
@@ -165,7 +150,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     HeadlessHost host(LengthOf(options), gif.get());
     const RunScope scope(host);
-    if (::chdir(FolderOf(options.script).c_str()) != 0) {
+    if (::chdir(FolderPart(Absolute(options.script, here)).c_str()) != 0) {
         err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
         return BadUsage;
     }
