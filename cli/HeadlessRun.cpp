@@ -5,6 +5,7 @@
 #include "graphics/PictureFolders.h"
 
 #include <unistd.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -109,24 +110,22 @@ int StatusOf(RunOutcome::Kind ending) {
     }
 }
 
+// Does `step`; a ScriptError is reported as the command line reports errors. False when it failed.
+bool Reported(const std::function<void()>& step, std::ostream& err) {
+    try {
+        step();
+        return true;
+    } catch (const ScriptError& e) {
+        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        return false;
+    }
+}
+
 // The PNG and the GIF, each written even when the other cannot be; false when one failed.
 bool WriteOutputs(const std::string& png, GifRecording* gif, int64_t end, std::ostream& err) {
-    bool written = true;
-    const auto report = [&](const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        written = false;
-    };
-    try {
-        if (gif) gif->Finish(end);
-    } catch (const ScriptError& e) {
-        report(e);
-    }
-    try {
-        if (!png.empty()) WritePng(png, FinalScreen());
-    } catch (const ScriptError& e) {
-        report(e);
-    }
-    return written;
+    const bool gifWritten = !gif || Reported([&] { gif->Finish(end); }, err);
+    const bool pngWritten = png.empty() || Reported([&] { WritePng(png, FinalScreen()); }, err);
+    return gifWritten && pngWritten;
 }
 }  // namespace
 
@@ -136,18 +135,9 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::string here = WorkingFolderPath();
     std::string bytes;
     std::unique_ptr<GifRecording> gif;
-    try {
-        bytes = ReadScriptFileBytes(options.script);
-    } catch (const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        return BadUsage;
-    }
-    try {
-        if (!options.gif.empty()) gif = std::make_unique<GifRecording>(Absolute(options.gif, here));
-    } catch (const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        return RunFailed;
-    }
+    if (!Reported([&] { bytes = ReadScriptFileBytes(options.script); }, err)) return BadUsage;
+    const auto makeGif = [&] { gif = std::make_unique<GifRecording>(Absolute(options.gif, here)); };
+    if (!options.gif.empty() && !Reported(makeGif, err)) return RunFailed;
     HeadlessHost host(LengthOf(options), gif.get());
     const RunScope scope(host);
     if (::chdir(FolderPart(Absolute(options.script, here)).c_str()) != 0) {
