@@ -277,7 +277,7 @@ std::string TForm1::KeepPath() const { return opened_ ? opened_->RecoveryCopy() 
 void TForm1::SaveAutosave() {
     const QString text = Fonte->document()->toRawText();
     if (opened_ || !keepUnreadAutosave_) {
-        MakeFolders(KeepPath().substr(0, KeepPath().rfind('/') + 1));
+        MakeFolders(FolderPart(KeepPath()));
         WriteScriptFile(KeepPath(), text);
         if (!opened_) KeepBreakpoints();
     } else if (!text.isEmpty()) {
