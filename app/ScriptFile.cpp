@@ -71,14 +71,13 @@ QString ReadScriptFile(const std::string& path) {
 
 QString ReadScriptFile(const QString& path) { return ReadScriptFile(Bytes(path)); }
 
-void WriteScriptFile(const std::string& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
-
-void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile(Bytes(path), text); }
-
-void WriteScriptBytes(const std::string& path, const QByteArray& bytes) {
+void WriteScriptFile(const std::string& path, const QString& text) {
+    const QByteArray bytes = EncodeScript(text);
     CheckWriteSize(path, static_cast<std::size_t>(bytes.size()));
     WriteFileSafely(path, std::string_view(bytes.data(), bytes.size()));
 }
+
+void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile(Bytes(path), text); }
 
 void WriteInterpreterText(const std::string& path, std::string_view text) {
     CheckWriteSize(path, text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
