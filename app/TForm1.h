@@ -73,8 +73,6 @@ public:
     void OpenScript(const QString& name);
     // Reads the script file that the window was opened on (or its newer recovery copy).
     void OpenScriptFile();
-    // The script file that the window edits, or nullptr when it keeps its text in "fonte.txt".
-    const OpenedFile* Opened() const { return opened_.get(); }
     // Writes the editor's text where it is kept between starts: "fonte.txt" (which it refuses to
     // replace when that could not be read), or the recovery copy of the script file it edits.
     void SaveAutosave();
