@@ -83,9 +83,12 @@ QString ReadBreakpoints(const std::string& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
-                          QFileDialog::AcceptMode mode) {
-    auto* d = new QFileDialog(parent, title, QString(), filter);
+// The file dialog kept in `d`, made at its first use: making one costs more than the whole rest of
+// the window, and most sessions never open them.
+QFileDialog* ScriptDialog(QFileDialog*& d, QWidget* parent, const char* name, const QString& title,
+                          const QString& filter, QFileDialog::AcceptMode mode) {
+    if (d) return d;
+    d = new QFileDialog(parent, title, QString(), filter);
     d->setObjectName(name);
     d->setAcceptMode(mode);
     d->setDefaultSuffix("fnt");
@@ -341,22 +344,9 @@ QString ChooseFile(QFileDialog* dialog) {
 }
 }  // namespace
 
-// The file dialogs are made when first used: making one costs more than the whole rest of the
-// window, and most sessions never open them.
-QFileDialog* TForm1::LoadDialog() {
-    if (!Carreg)
-        Carreg = ScriptDialog(this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen);
-    return Carreg;
-}
-
-QFileDialog* TForm1::SaveDialog() {
-    if (!Gravar)
-        Gravar = ScriptDialog(this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave);
-    return Gravar;
-}
-
 void TForm1::BsaveClick() {
-    const QString name = ChooseFile(SaveDialog());
+    const QString name = ChooseFile(
+        ScriptDialog(Gravar, this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave));
     if (name.isEmpty()) return;
     const std::string path = QFile::encodeName(name).toStdString();
     WriteScriptFile(path, Fonte->document()->toRawText());
@@ -368,7 +358,8 @@ void TForm1::BsaveClick() {
 }
 
 void TForm1::BloadClick() {
-    const QString name = ChooseFile(LoadDialog());
+    const QString name = ChooseFile(
+        ScriptDialog(Carreg, this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen));
     if (!name.isEmpty()) OpenScript(name);
 }
 

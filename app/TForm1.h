@@ -33,8 +33,8 @@ public:
 
     TelaWidget* Tela;
     ScriptEditor* Fonte;
-    QFileDialog* Carreg = nullptr;  // made at the first "load": see LoadDialog
-    QFileDialog* Gravar = nullptr;  // made at the first "save": see SaveDialog
+    QFileDialog* Carreg = nullptr;  // made at the first "load"
+    QFileDialog* Gravar = nullptr;  // made at the first "save"
     QTimer* Timer1;
     QWidget* Panel1;
     QToolButton* Bsave;
@@ -104,8 +104,6 @@ protected:
 
 private:
     void BuildControls();
-    QFileDialog* LoadDialog();
-    QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
     void RunEvent(std::string_view section, const ScriptEvent& event);
