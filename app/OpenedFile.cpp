@@ -77,13 +77,9 @@ bool OpenedFile::MayClose(bool quiet) {
         std::fprintf(stderr, "kelvo: %s\n", error.what());  // the question below still guards the text
     }
     if (quiet || !editor_.document()->isModified()) return true;
-    switch (AskToSaveChanges(FromBytes(path_))) {
-    case CloseAnswer::Cancel: return false;
-    case CloseAnswer::Discard: return true;
-    case CloseAnswer::Save: break;
-    }
-    Save();
-    return true;
+    const CloseAnswer answer = AskToSaveChanges(FromBytes(path_));
+    if (answer == CloseAnswer::Save) Save();
+    return answer != CloseAnswer::Cancel;
 }
 
 void OpenedFile::Save() {
