@@ -81,13 +81,9 @@ RunOutcome::Kind RunToEnd(HeadlessHost& host, const std::string& scriptName, std
 }
 
 // The screen as the window shows it at the end; white where no drawing ever gave it a picture.
-Bitmap FinalScreen() {
-    Bitmap screen = Screen;
-    if (screen.Empty()) {
-        screen.FillColour = WhitePixel;
-        screen.SetSize(TelaWidth, TelaHeight);
-    }
-    return screen;
+const Bitmap& FinalScreen() {
+    EnsureScreenPicture();
+    return Screen;
 }
 
 HeadlessHost::Length LengthOf(const Options& o) {
