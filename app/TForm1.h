@@ -66,7 +66,6 @@ public:
     void ReturnToEditor();
     // Tells in the status line where typed keys go while the editor is shown.
     void ShowWhereKeysGo();
-    // A key section is on: keys that the window holds go to the script.
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
@@ -125,11 +124,10 @@ private:
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<RunControl> runs_;
     std::unique_ptr<WindowDebugger> debugger_;
-    std::unique_ptr<EditorScript> editorScript_;
+    std::unique_ptr<EditorScript> editorScript_;  // the editor's text as lines, for the check and the hover texts
     QMetaObject::Connection focusWatch_;
     QString lastFileName_;                // the script file last loaded or saved, for the caption
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
     std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
-    std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
-                                  // text as lines, for the check and the hover texts
+    std::string autosaveFolder_;          // where "fonte.txt" lives: the executable's folder or the user's
 };
