@@ -2,7 +2,6 @@
 #include "Unit5.h"
 #include "graphics/ScreenCommands.h"
 
-TForm1* Form1 = nullptr;
 WindowHost* Host = nullptr;
 std::string ExeDir;
 const DecodedLine* CurrentParsed = &ScriptLines::EmptyLine();
@@ -25,7 +24,6 @@ TimerState Timer1State;
 void ResetModuleState() {
     CurrentParsed = ArgsParsed = &ScriptLines::EmptyLine();
     Script.SetText("");
-    CurrentParsed = ArgsParsed = &ScriptLines::EmptyLine();
     BufferMode = Running = false;
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
     BackBuffer = Bitmap();

@@ -12,26 +12,18 @@
 #include "graphics/Bitmap.h"
 #include "interpreter/ScriptLines.h"
 
-class TForm1;
-
 constexpr int RegisterCount = 99;
 constexpr int SlotCount = 20;
 
-extern TForm1* Form1;
 extern WindowHost* Host;  // tests may leave it null: every call is then skipped
 extern std::string ExeDir;
 
 // Parse state: views into the decoded line that the runner last read (see ScriptLines.h).
 extern const DecodedLine* CurrentParsed;  // CurrentLine and Command
-extern const DecodedLine* ArgsParsed;     // Arg1 to Arg5: the last line that set operands
+extern const DecodedLine* ArgsParsed;     // Arg(1) to Arg(5): the last line that set operands
 inline std::string_view CurrentLine() { return CurrentParsed->Text; }
 inline std::string_view Command() { return CurrentParsed->Command; }
 inline std::string_view Arg(int i) { return ArgsParsed->Args[i - 1].Text; }
-inline std::string_view Arg1() { return Arg(1); }
-inline std::string_view Arg2() { return Arg(2); }
-inline std::string_view Arg3() { return Arg(3); }
-inline std::string_view Arg4() { return Arg(4); }
-inline std::string_view Arg5() { return Arg(5); }
 
 extern bool BufferMode;
 extern bool Running;

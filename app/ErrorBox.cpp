@@ -17,16 +17,6 @@
 
 namespace {
 bool boxShown = false;
-QString lastText, lastDetail;
-
-QString DetailOf(const std::exception& error) {
-    const auto* missing = dynamic_cast<const PictureNotFound*>(&error);
-    if (!missing || missing->Tried.empty()) return {};
-    QString folders;
-    for (const std::string& folder : missing->Tried)
-        folders += (folders.isEmpty() ? "" : ", ") + QFile::decodeName(QByteArray::fromStdString(folder));
-    return " Looked in: " + folders;
-}
 
 // Qt's own modality would hold the window system's close requests back from the main window, so
 // that nothing could end a program whose timer section fails at every tick. The box is therefore
@@ -105,9 +95,14 @@ QString ProgramTitle(const QString& executablePath) {
 
 bool ErrorBoxShown() { return boxShown; }
 
-QString LastErrorBoxText() { return lastText; }
-
-QString LastErrorDetail() { return lastDetail; }
+QString ErrorDetail(const std::exception& error) {
+    const auto* missing = dynamic_cast<const PictureNotFound*>(&error);
+    if (!missing || missing->Tried.empty()) return {};
+    QString folders;
+    for (const std::string& folder : missing->Tried)
+        folders += (folders.isEmpty() ? "" : ", ") + QFile::decodeName(QByteArray::fromStdString(folder));
+    return " Looked in: " + folders;
+}
 
 std::function<BoxOutcome(const QString&, const QString&)> PresentErrorBox = PresentMessageBox;
 
@@ -116,7 +111,6 @@ BoxOutcome ShowErrorBox(const std::exception& error) {
         Shown() { boxShown = true; }
         ~Shown() { boxShown = false; }
     } shown;
-    lastDetail = DetailOf(error);
-    lastText = ErrorBoxText(QString::fromUtf8(error.what()));
-    return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()), lastText);
+    return PresentErrorBox(ProgramTitle(QApplication::applicationFilePath()),
+                           ErrorBoxText(QString::fromUtf8(error.what())));
 }

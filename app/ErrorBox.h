@@ -20,10 +20,8 @@ bool ErrorBoxShown();
 // close the main window, so that a section that fails over and over cannot trap the user.
 enum class BoxOutcome { Dismissed, Interrupt, CloseProgram };
 
-// The text of the last error box shown (the message with the full-stop rule).
-QString LastErrorBoxText();
-// What the status line adds to it: for a picture found nowhere, the folders that were tried.
-QString LastErrorDetail();
+// What the status line adds to the box's text: for a picture found nowhere, the folders tried.
+QString ErrorDetail(const std::exception& error);
 
 // Shows the error box with the error's message; returns how it was closed.
 BoxOutcome ShowErrorBox(const std::exception& error);

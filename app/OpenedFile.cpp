@@ -14,6 +14,7 @@
 #include "app/ScriptFile.h"
 #include "files/Paths.h"
 #include "files/UserData.h"
+#include "graphics/PictureFolders.h"
 
 namespace {
 QString FromBytes(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -31,8 +32,6 @@ bool OfferWithBox(const QString& file, const QString& when) {
     box.setDefaultButton(QMessageBox::Open);
     return box.exec() == QMessageBox::Open;
 }
-
-void MakeFolderOf(const std::string& path) { MakeFolders(path.substr(0, path.rfind('/') + 1)); }
 }  // namespace
 
 std::function<CloseAnswer(const QString&)> AskToSaveChanges = AskWithBox;
@@ -64,7 +63,7 @@ void OpenedFile::Open() {
 
 void OpenedFile::KeepRecovery(std::string_view interpreterText) const {
     const std::string recovery = RecoveryCopy();
-    MakeFolderOf(recovery);
+    MakeFolders(FolderPart(recovery));
     WriteInterpreterText(recovery, interpreterText);
 }
 
@@ -72,19 +71,15 @@ bool OpenedFile::MayClose(bool quiet) {
     const QString text = editor_.document()->toRawText();
     try {
         const std::string recovery = RecoveryCopy();
-        MakeFolderOf(recovery);
+        MakeFolders(FolderPart(recovery));
         WriteScriptFile(recovery, text);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kelvo: %s\n", error.what());  // the question below still guards the text
     }
     if (quiet || !editor_.document()->isModified()) return true;
-    switch (AskToSaveChanges(FromBytes(path_))) {
-    case CloseAnswer::Cancel: return false;
-    case CloseAnswer::Discard: return true;
-    case CloseAnswer::Save: break;
-    }
-    Save();
-    return true;
+    const CloseAnswer answer = AskToSaveChanges(FromBytes(path_));
+    if (answer == CloseAnswer::Save) Save();
+    return answer != CloseAnswer::Cancel;
 }
 
 void OpenedFile::Save() {

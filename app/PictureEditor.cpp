@@ -293,12 +293,8 @@ void PictureEditor::ShowCaption() {
 
 bool PictureEditor::MayClose() {
     if (!dirty_) return true;
-    switch (AskToSavePicture(QString::fromStdString(path_))) {
-    case CloseAnswer::Cancel: return false;
-    case CloseAnswer::Discard: return true;
-    case CloseAnswer::Save: break;
-    }
-    return Save();
+    const CloseAnswer answer = AskToSavePicture(QString::fromStdString(path_));
+    return answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && Save());
 }
 
 void PictureEditor::closeEvent(QCloseEvent* e) { e->setAccepted(MayClose()); }

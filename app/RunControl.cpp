@@ -112,7 +112,7 @@ BoxOutcome RunControl::ShowError(const std::exception& error, int failedLine) {
         return outcome;
     }
     if (outcome == BoxOutcome::Interrupt) window_.returnToEditor();
-    window_.status.ShowError(failedLine, LastErrorBoxText() + LastErrorDetail());
+    window_.status.ShowError(failedLine, ErrorBoxText(QString::fromUtf8(error.what())) + ErrorDetail(error));
     if (failedLine >= 0) ShowScriptLine(window_.editor, failedLine, true);
     gate_->ResumeReplay();
     return outcome;

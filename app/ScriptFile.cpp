@@ -57,10 +57,8 @@ namespace {
 std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Refuses a file that the reader would refuse, before anything is written.
-void CheckWriteSize(const std::string& path, std::size_t bytes) {
-    if (bytes > static_cast<std::size_t>(MaxScriptFileBytes))
-        throw ScriptError("Cannot create file " + path + ": a script file may hold at most " +
-                          std::to_string(MaxScriptFileBytes) + " bytes");
+void RefuseUnlessFits(const std::string& path, bool fits) {
+    if (!fits) throw ScriptError(TooLargeScriptMessage(path, true));
 }
 }  // namespace
 
@@ -71,17 +69,16 @@ QString ReadScriptFile(const std::string& path) {
 
 QString ReadScriptFile(const QString& path) { return ReadScriptFile(Bytes(path)); }
 
-void WriteScriptFile(const std::string& path, const QString& text) { WriteScriptBytes(path, EncodeScript(text)); }
-
-void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile(Bytes(path), text); }
-
-void WriteScriptBytes(const std::string& path, const QByteArray& bytes) {
-    CheckWriteSize(path, static_cast<std::size_t>(bytes.size()));
+void WriteScriptFile(const std::string& path, const QString& text) {
+    const QByteArray bytes = EncodeScript(text);
+    RefuseUnlessFits(path, bytes.size() <= MaxScriptFileBytes);
     WriteFileSafely(path, std::string_view(bytes.data(), bytes.size()));
 }
 
+void WriteScriptFile(const QString& path, const QString& text) { WriteScriptFile(Bytes(path), text); }
+
 void WriteInterpreterText(const std::string& path, std::string_view text) {
-    CheckWriteSize(path, text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    RefuseUnlessFits(path, FitsScriptFile(text));
     SafeFile file(path);
     char chunk[1 << 16];
     std::size_t used = 0;

@@ -30,7 +30,6 @@ QString ReadScriptFile(const QString& path);
 // than MaxScriptFileBytes the message goes on with the limit, and nothing is written.
 void WriteScriptFile(const std::string& path, const QString& text);
 void WriteScriptFile(const QString& path, const QString& text);
-void WriteScriptBytes(const std::string& path, const QByteArray& bytes);
 // Writes the interpreter's text with CR LF at every break: the same file as WriteScriptFile of the
 // editor text it came from, without reading the editor again or copying the whole text.
 void WriteInterpreterText(const std::string& path, std::string_view text);

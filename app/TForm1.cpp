@@ -83,9 +83,12 @@ QString ReadBreakpoints(const std::string& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-QFileDialog* ScriptDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
-                          QFileDialog::AcceptMode mode) {
-    auto* d = new QFileDialog(parent, title, QString(), filter);
+// The file dialog kept in `d`, made at its first use: making one costs more than the whole rest of
+// the window, and most sessions never open them.
+QFileDialog* ScriptDialog(QFileDialog*& d, QWidget* parent, const char* name, const QString& title,
+                          const QString& filter, QFileDialog::AcceptMode mode) {
+    if (d) return d;
+    d = new QFileDialog(parent, title, QString(), filter);
     d->setObjectName(name);
     d->setAcceptMode(mode);
     d->setDefaultSuffix("fnt");
@@ -214,7 +217,6 @@ void TForm1::FormCreate() {
     PictureFolders = {opened_ ? FolderPart(opened_->Path()) : "", ExamplesFolderFor(ExeDir)};
     if (!opened_) ReadAutosave();
     Host = this;
-    Form1 = this;
 }
 
 // "fonte.txt" into the editor. Where it has moved to the user's folder and is not there yet, the
@@ -278,7 +280,7 @@ std::string TForm1::KeepPath() const { return opened_ ? opened_->RecoveryCopy() 
 void TForm1::SaveAutosave() {
     const QString text = Fonte->document()->toRawText();
     if (opened_ || !keepUnreadAutosave_) {
-        MakeFolders(KeepPath().substr(0, KeepPath().rfind('/') + 1));
+        MakeFolders(FolderPart(KeepPath()));
         WriteScriptFile(KeepPath(), text);
         if (!opened_) KeepBreakpoints();
     } else if (!text.isEmpty()) {
@@ -342,22 +344,9 @@ QString ChooseFile(QFileDialog* dialog) {
 }
 }  // namespace
 
-// The file dialogs are made when first used: making one costs more than the whole rest of the
-// window, and most sessions never open them.
-QFileDialog* TForm1::LoadDialog() {
-    if (!Carreg)
-        Carreg = ScriptDialog(this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen);
-    return Carreg;
-}
-
-QFileDialog* TForm1::SaveDialog() {
-    if (!Gravar)
-        Gravar = ScriptDialog(this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave);
-    return Gravar;
-}
-
 void TForm1::BsaveClick() {
-    const QString name = ChooseFile(SaveDialog());
+    const QString name = ChooseFile(
+        ScriptDialog(Gravar, this, "Gravar", "Gravar fonte Kelvo", "Fontes Kelvo (*.fnt)", QFileDialog::AcceptSave));
     if (name.isEmpty()) return;
     const std::string path = QFile::encodeName(name).toStdString();
     WriteScriptFile(path, Fonte->document()->toRawText());
@@ -369,7 +358,8 @@ void TForm1::BsaveClick() {
 }
 
 void TForm1::BloadClick() {
-    const QString name = ChooseFile(LoadDialog());
+    const QString name = ChooseFile(
+        ScriptDialog(Carreg, this, "Carreg", "Carregar fonte Kelvo", "Fonte Kelvo (*.fnt)", QFileDialog::AcceptOpen));
     if (!name.isEmpty()) OpenScript(name);
 }
 

@@ -33,8 +33,8 @@ public:
 
     TelaWidget* Tela;
     ScriptEditor* Fonte;
-    QFileDialog* Carreg = nullptr;  // made at the first "load": see LoadDialog
-    QFileDialog* Gravar = nullptr;  // made at the first "save": see SaveDialog
+    QFileDialog* Carreg = nullptr;  // made at the first "load"
+    QFileDialog* Gravar = nullptr;  // made at the first "save"
     QTimer* Timer1;
     QWidget* Panel1;
     QToolButton* Bsave;
@@ -66,15 +66,12 @@ public:
     void ReturnToEditor();
     // Tells in the status line where typed keys go while the editor is shown.
     void ShowWhereKeysGo();
-    // A key section is on: keys that the window holds go to the script.
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
     void OpenScript(const QString& name);
     // Reads the script file that the window was opened on (or its newer recovery copy).
     void OpenScriptFile();
-    // The script file that the window edits, or nullptr when it keeps its text in "fonte.txt".
-    const OpenedFile* Opened() const { return opened_.get(); }
     // Writes the editor's text where it is kept between starts: "fonte.txt" (which it refuses to
     // replace when that could not be read), or the recovery copy of the script file it edits.
     void SaveAutosave();
@@ -106,8 +103,6 @@ protected:
 
 private:
     void BuildControls();
-    QFileDialog* LoadDialog();
-    QFileDialog* SaveDialog();
     void LayOut();
     void ConnectHandlers();
     void RunEvent(std::string_view section, const ScriptEvent& event);
@@ -129,11 +124,10 @@ private:
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<RunControl> runs_;
     std::unique_ptr<WindowDebugger> debugger_;
-    std::unique_ptr<EditorScript> editorScript_;
+    std::unique_ptr<EditorScript> editorScript_;  // the editor's text as lines, for the check and the hover texts
     QMetaObject::Connection focusWatch_;
     QString lastFileName_;                // the script file last loaded or saved, for the caption
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
     std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
-    std::string autosaveFolder_;  // where "fonte.txt" lives: the executable's folder or the user's  // the editor's
-                                  // text as lines, for the check and the hover texts
+    std::string autosaveFolder_;          // where "fonte.txt" lives: the executable's folder or the user's
 };

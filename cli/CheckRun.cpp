@@ -2,7 +2,6 @@
 #include "cli/CheckRun.h"
 
 #include <unistd.h>
-#include <climits>
 
 #include "cli/HeadlessRun.h"
 #include "files/Paths.h"
@@ -12,11 +11,6 @@
 #include "run/ErrorText.h"
 
 namespace {
-std::string CurrentFolder() {
-    char buffer[PATH_MAX];
-    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" : "./";
-}
-
 // Pictures as a run finds them: a run works in the script's folder.
 std::vector<Finding> CheckInItsFolder(const std::string& script, const std::string& text, const std::string& here) {
     const std::string folder = FolderPart(script.front() == '/' ? script : here + script);
@@ -31,7 +25,7 @@ std::vector<Finding> CheckInItsFolder(const std::string& script, const std::stri
 }  // namespace
 
 int RunCheck(const Options& options, std::ostream& out, std::ostream& err) {
-    const std::string here = CurrentFolder();
+    const std::string here = WorkingFolderPath();
     bool found = false, unreadable = false;
     for (const std::string& script : options.checked) {
         std::string text;

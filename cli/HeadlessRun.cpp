@@ -5,7 +5,7 @@
 #include "graphics/PictureFolders.h"
 
 #include <unistd.h>
-#include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,28 +37,14 @@ public:
     }
 };
 
-std::string WorkingFolder() {
-    std::string folder(4096, '\0');
-    while (!::getcwd(folder.data(), folder.size())) {
-        if (errno != ERANGE) return ".";  // a folder that was removed: names stay relative to it
-        folder.resize(folder.size() * 2);
-    }
-    return folder.c_str();
-}
-
 std::string Absolute(const std::string& path, const std::string& folder) {
-    return path.empty() || path.front() == '/' ? path : folder + "/" + path;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return path.empty() || path.front() == '/' ? path : folder + path;
 }
 
 // Puts back what a run changes in the process: the working folder and the interpreter's hooks.
 class RunScope {
 public:
-    explicit RunScope(WindowHost& host) : folder_(WorkingFolder()), host_(Host), hook_(signals_) {
+    explicit RunScope(WindowHost& host) : folder_(WorkingFolderPath()), host_(Host), hook_(signals_) {
         Host = &host;
         InstallCloseSignals();
     }
@@ -95,13 +81,9 @@ RunOutcome::Kind RunToEnd(HeadlessHost& host, const std::string& scriptName, std
 }
 
 // The screen as the window shows it at the end; white where no drawing ever gave it a picture.
-Bitmap FinalScreen() {
-    Bitmap screen = Screen;
-    if (screen.Empty()) {
-        screen.FillColour = WhitePixel;
-        screen.SetSize(TelaWidth, TelaHeight);
-    }
-    return screen;
+const Bitmap& FinalScreen() {
+    EnsureScreenPicture();
+    return Screen;
 }
 
 HeadlessHost::Length LengthOf(const Options& o) {
@@ -124,48 +106,37 @@ int StatusOf(RunOutcome::Kind ending) {
     }
 }
 
+// Does `step`; a ScriptError is reported as the command line reports errors. False when it failed.
+bool Reported(const std::function<void()>& step, std::ostream& err) {
+    try {
+        step();
+        return true;
+    } catch (const ScriptError& e) {
+        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        return false;
+    }
+}
+
 // The PNG and the GIF, each written even when the other cannot be; false when one failed.
 bool WriteOutputs(const std::string& png, GifRecording* gif, int64_t end, std::ostream& err) {
-    bool written = true;
-    const auto report = [&](const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        written = false;
-    };
-    try {
-        if (gif) gif->Finish(end);
-    } catch (const ScriptError& e) {
-        report(e);
-    }
-    try {
-        if (!png.empty()) WritePng(png, FinalScreen());
-    } catch (const ScriptError& e) {
-        report(e);
-    }
-    return written;
+    const bool gifWritten = !gif || Reported([&] { gif->Finish(end); }, err);
+    const bool pngWritten = png.empty() || Reported([&] { WritePng(png, FinalScreen()); }, err);
+    return gifWritten && pngWritten;
 }
 }  // namespace
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // The files named on the command line are where they were named, though the run takes place
     // in the script's folder, where its pictures are.
-    const std::string here = WorkingFolder();
+    const std::string here = WorkingFolderPath();
     std::string bytes;
     std::unique_ptr<GifRecording> gif;
-    try {
-        bytes = ReadScriptFileBytes(options.script);
-    } catch (const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        return BadUsage;
-    }
-    try {
-        if (!options.gif.empty()) gif = std::make_unique<GifRecording>(Absolute(options.gif, here));
-    } catch (const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
-        return RunFailed;
-    }
+    if (!Reported([&] { bytes = ReadScriptFileBytes(options.script); }, err)) return BadUsage;
+    const auto makeGif = [&] { gif = std::make_unique<GifRecording>(Absolute(options.gif, here)); };
+    if (!options.gif.empty() && !Reported(makeGif, err)) return RunFailed;
     HeadlessHost host(LengthOf(options), gif.get());
     const RunScope scope(host);
-    if (::chdir(FolderOf(options.script).c_str()) != 0) {
+    if (::chdir(FolderPart(Absolute(options.script, here)).c_str()) != 0) {
         err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
         return BadUsage;
     }

@@ -76,11 +76,9 @@ void EventRun::RunOn() {
             break;
         case Step::Right:
         case Step::Section: step_ = AfterSection(); break;
-        case Step::Resume:
-            step_ = Step::Done;
-            if (Running) break;
+        case Step::Resume:  // a main program that "stop" halted goes on; a running one is left alone
+            step_ = Running ? Step::Done : Step::Main;
             Running = true;
-            step_ = Step::Main;
             break;
         case Step::Main:
             RunMain();

@@ -20,7 +20,6 @@ public:
     // that stops the script), the event stays where the script stopped: a section keeps the line
     // it returns to and its budget (SectionLinesLeft), so that RunOn goes on from NextLine.
     void RunOn();
-    bool Done() const { return step_ == Step::Done; }
     const ScriptEvent& Event() const { return event_; }
     // The handler label of the section running, or -1 for the main program (or nothing yet).
     int SectionLabel() const { return inSection_ ? label_ : -1; }

@@ -7,16 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+#include "graphics/PictureFolders.h"
 
+namespace {
 // The folder of `path` with every link and "." or ".." in it resolved, and the name in it; the path
 // as it is when its folder does not exist.
 std::string Resolved(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = FolderPart(path);
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.empty() ? "." : folder.c_str(), nullptr),
                                                            &std::free);
     return real ? std::string(real.get()) + "/" + path.substr(folder.size()) : path;
@@ -38,7 +35,7 @@ std::string LinkEnd(std::string path) {
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
         target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : FolderOf(path) + target;
+        path = target.front() == '/' ? target : FolderPart(path) + target;
     }
     return path;
 }

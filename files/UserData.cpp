@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "graphics/PictureFolders.h"
 
 namespace {
 std::string WithSlash(std::string folder) {
@@ -20,13 +21,6 @@ std::string WithSlash(std::string folder) {
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string AbsolutePath(const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
-    char buffer[PATH_MAX];
-    if (!::getcwd(buffer, sizeof buffer)) return path;
-    return WithSlash(buffer) + path;
 }
 
 // FNV-1a: stable from one start to the next, which std::hash is not required to be.
@@ -68,9 +62,8 @@ std::string AutosaveFolder(const std::string& exeDir) {
 }
 
 std::string RecoveryPath(const std::string& scriptPath) {
-    const std::string absolute = AbsolutePath(scriptPath);
-    const std::size_t slash = absolute.rfind('/');
-    const std::string name = absolute.substr(slash + 1);
+    const std::string absolute = scriptPath.starts_with('/') ? scriptPath : WorkingFolderPath() + scriptPath;
+    const std::string name = absolute.substr(FolderPart(absolute).size());
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(PathHash(absolute)));
     return UserDataFolder() + "recovery/" + hash + "-" + name;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 PictureFolderList PictureFolders;
 
@@ -18,15 +19,16 @@ bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+}  // namespace
 
-std::string WorkingFolder() {
-    char buffer[PATH_MAX];
-    if (!::getcwd(buffer, sizeof buffer)) return "./";
-    std::string folder = buffer;
+std::string WorkingFolderPath() {
+    // Allocated to the path's length, however deep the folder lies.
+    const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    if (!cwd) return "./";  // a folder that was removed: names stay relative to it
+    std::string folder = cwd.get();
     if (folder.back() != '/') folder += '/';
     return folder;
 }
-}  // namespace
 
 PictureNotFound::PictureNotFound(const std::string& name, std::vector<std::string> tried)
     : ScriptError("Cannot open file " + name), Tried(std::move(tried)) {}
@@ -46,7 +48,7 @@ std::string PicturePath(const std::string& name) {
 }
 
 std::vector<std::string> PictureFoldersTried() {
-    std::vector<std::string> tried{WorkingFolder()};
+    std::vector<std::string> tried{WorkingFolderPath()};
     for (const std::string* folder : {&PictureFolders.ScriptFolder, &PictureFolders.ExamplesFolder})
         if (!folder->empty() && *folder != tried.back() && *folder != tried.front()) tried.push_back(*folder);
     return tried;

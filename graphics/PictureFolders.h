@@ -40,3 +40,5 @@ std::vector<std::string> PictureFoldersTried();
 std::string ExamplesFolderFor(const std::string& exeDir);
 // The folder part of a file's path, with its '/'; "" for a bare name.
 std::string FolderPart(const std::string& path);
+// The working folder, with its '/'; "./" when the system does not tell.
+std::string WorkingFolderPath();

@@ -16,7 +16,6 @@ public:
     // the picture unchanged, when there is none.
     bool Undo(Bitmap& picture);
     bool Redo(Bitmap& picture);
-    bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
 
 private:

@@ -2,13 +2,13 @@
 // and byte for byte: a label written in other case, with blanks after it or before its ":", or
 // below an equal one is never found.
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <set>
 #include <unordered_map>
 
 #include "interpreter/CheckContext.h"
 #include "interpreter/CommandTable.h"
+#include "interpreter/Operands.h"
 
 namespace {
 // A name that a jump's operand can hold: not empty, no blank, no comma.
@@ -17,12 +17,6 @@ bool Reachable(std::string_view name) { return !name.empty() && name.find_first_
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return lower;
 }
 
 std::string OnLine(int32_t line) { return "line " + std::to_string(line + 1); }

@@ -8,14 +8,9 @@
 #include "interpreter/CommandTable.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/LineWords.h"
+#include "interpreter/Operands.h"
 
 namespace {
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool IsWord(std::string_view word) { return LookupCommand(word) != CommandId::Unknown; }
 
 // Why a word that is not in the table does nothing, naming the command it was likely meant to be.

@@ -34,5 +34,3 @@ inline const CommandEntry& CommandOf(CommandId id) { return CommandTable[static_
 // Runs the command of `line` when it has one with every operand it needs; does nothing for no
 // command, "end", a word not in the table or a missing operand.
 void ExecuteLine(const DecodedLine& line);
-// Runs the command of the line that the runner last read.
-void ExecuteLine();

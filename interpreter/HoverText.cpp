@@ -9,12 +9,6 @@
 #include "interpreter/Operands.h"
 
 namespace {
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // "#10 speed = 42": names are stored upper-cased but match in any case, so they are shown lower.
 std::string RegisterText(int32_t n) {
     if (!ValidRegister(n))

@@ -11,6 +11,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text after a "#", of which at most the first 100 characters count.
 std::string_view RefDigits(std::string_view text) { return text.substr(1, 100); }
+
+// The letters `from` to `from` + 25 of `text` moved to those from `to`: one case to the other.
+std::string Recased(std::string_view text, char from, char to) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= from && c <= from + 25) c = static_cast<char>(c - from + to);
+    return out;
+}
 }  // namespace
 
 bool ConvertInteger(std::string_view s, int32_t& value) {
@@ -46,12 +54,9 @@ bool ConvertInteger(std::string_view s, int32_t& value) {
     return true;
 }
 
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string UpperAscii(std::string_view text) { return Recased(text, 'a', 'A'); }
+
+std::string LowerAscii(std::string_view text) { return Recased(text, 'A', 'a'); }
 
 void DecodeOperand(Operand& op) {
     op.Value = 0;

@@ -11,8 +11,9 @@
 // or "0x"); false when it does not fit that form or that range.
 bool ConvertInteger(std::string_view text, int32_t& value);
 
-// Upper-cases the letters a to z only.
+// Upper-cases the letters a to z only; LowerAscii lower-cases A to Z only.
 std::string UpperAscii(std::string_view text);
+std::string LowerAscii(std::string_view text);
 
 // Sets kind, Value and Upper from Text.
 void DecodeOperand(Operand& op);

@@ -9,8 +9,6 @@ void ExecuteLine(const DecodedLine& d) {
     if (d.Runs) CommandOf(d.Cmd).Run(d);
 }
 
-void ExecuteLine() { ExecuteLine(*CurrentParsed); }
-
 bool RunLine() {
     const DecodedLine& d = Script.Decoded(NextLine);
     CurrentParsed = &d;

@@ -49,7 +49,6 @@ public:
     // Takes a snapshot of the module state now, unless one is kept at `place` or later already.
     void Take(RunPlace place, const EventRun& run, int64_t time, bool frame);
     bool Empty() const { return snapshots_.empty(); }
-    RunPlace Newest() const { return snapshots_.back().place; }
     // The latest snapshot at or before `place` and no further in lines (with `frameOnly`, of a
     // frame, strictly before it), or -1 when none is kept. An event that runs no line starts at
     // the count of lines where the event before it ended: only the count tells which came first.

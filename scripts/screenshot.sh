@@ -28,15 +28,7 @@ stop_kelvo() {
 }
 
 # shot NAME: the main window with its frame, into docs/NAME.png.
-shot() {
-    sleep 0.5  # let the last repaint reach the X server
-    e2e_shot
-    local left right top bottom
-    read -r left right top bottom < <(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    convert "$E2E_SHOT" -crop "$((CW + left + right))x$((CH + top + bottom))+$((CX - left))+$((CY - top))" \
-        +repage "$root/docs/$1.png"
-    e2e_log "docs/$1.png"
-}
+shot() { e2e_window_shot "$root/docs/$1.png"; }
 
 # wave X0 Y0 X1 Y1 STEPS: moves the pointer along a zigzag from one point to the other.
 wave() {

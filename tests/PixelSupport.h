@@ -1,6 +1,7 @@
 // Pixel helpers for the drawing tests: script colours as pixels, and whole-bitmap checks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "graphics/Bitmap.h"
@@ -15,4 +16,12 @@ inline int64_t CountOther(const Bitmap& b, uint32_t pixel) {
     int64_t n = 0;
     for (uint32_t p : b.Pixels) n += p != pixel;
     return n;
+}
+
+// A w by h target whose pixels all differ, so that a comparison sees every pixel a drawing wrote.
+inline Bitmap Ground(int w, int h) {
+    Bitmap b;
+    b.SetSize(w, h);
+    for (std::size_t i = 0; i < b.Pixels.size(); ++i) b.Pixels[i] = 0xFF800000u | static_cast<uint32_t>(i);
+    return b;
 }

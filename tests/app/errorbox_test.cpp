@@ -129,8 +129,8 @@ TEST_F(FailingHandler, LeavesTheWindowUsable) {
         EXPECT_EQ(NextLine, 2);
         EXPECT_EQ(CurrentLine(), c.line);
         EXPECT_EQ(Command(), "div");
-        EXPECT_EQ(Arg1(), "#10");
-        EXPECT_EQ(Arg2(), c.arg2);
+        EXPECT_EQ(Arg(1), "#10");
+        EXPECT_EQ(Arg(2), c.arg2);
         EXPECT_EQ(Registers[10], c.start);
         // A key press does not resume the main program.
         QTest::keyClick(form.get(), Qt::Key_A);

@@ -3,18 +3,7 @@
 # plugin to be found. Exit statuses and their texts, the files written, --registers, --help,
 # --version, Ctrl+C, and the README's GIF as the program makes it.
 # Usage: headless_cli.sh path/to/kelvo SOURCE_DIR
-set -uo pipefail
-
-kelvo=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-cli.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail() {
-    echo "FAIL: headless_cli: $*"
-    exit 1
-}
-ok() { echo "ok: $*"; }
+source "$(dirname "$0")/lib.sh" "$@"
 
 # Anything that tried to open a window would find no display and no platform plugin.
 run() {

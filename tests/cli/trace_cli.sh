@@ -3,18 +3,7 @@
 # below it, the main program and the timer's section alike, up to --trace-limit lines, and then
 # how many more lines ran.
 # Usage: trace_cli.sh path/to/kelvo SOURCE_DIR
-set -uo pipefail
-
-kelvo=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-trace.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail() {
-    echo "FAIL: trace_cli: $*"
-    exit 1
-}
-ok() { echo "ok: $*"; }
+source "$(dirname "$0")/lib.sh" "$@"
 
 # A loop, a name, a jump and a timer section that runs twice in 25 ms of the clock.
 printf '%s\n' "var #10 x" "let x 480" ":top" "add x 2" "if< x 484 top" "timer on 10" "end" \

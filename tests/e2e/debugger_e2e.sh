@@ -44,14 +44,7 @@ e2e_key F10
 e2e_wait_for 20 marked_below "$first" || e2e_fail "F10 did not move the panel's mark to the next line"
 e2e_wait_for 20 eval '[ "$(changed_pixels)" -gt 0 ]' || e2e_fail "the panel does not show #10 changed by the step"
 e2e_log "ok: F10 ran the line and the panel shows #10 changed"
-if [ -n "${KELVO_DOCS:-}" ]; then
-    sleep 0.5
-    e2e_shot
-    read -r left right top bottom < <(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    convert "$E2E_SHOT" -crop "$((CW + left + right))x$((CH + top + bottom))+$((CX - left))+$((CY - top))" \
-        +repage "$KELVO_DOCS/screenshot-debugger.png"
-    e2e_log "$KELVO_DOCS/screenshot-debugger.png"
-fi
+[ -z "${KELVO_DOCS:-}" ] || e2e_window_shot "$KELVO_DOCS/screenshot-debugger.png"
 
 [ "$before" != FF0000 ] || e2e_fail "the screen is red before the script painted it"
 e2e_key F10

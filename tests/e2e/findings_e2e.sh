@@ -32,14 +32,7 @@ sleep 0.5
 e2e_log "ok: the line of text tells the cursor line's finding"
 e2e_park_pointer
 
-if [ -n "${KELVO_DOCS:-}" ]; then
-    sleep 0.5
-    e2e_shot
-    read -r left right top bottom < <(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    convert "$E2E_SHOT" -crop "$((CW + left + right))x$((CH + top + bottom))+$((CX - left))+$((CY - top))" \
-        +repage "$KELVO_DOCS/screenshot-findings.png"
-    e2e_log "$KELVO_DOCS/screenshot-findings.png"
-fi
+[ -z "${KELVO_DOCS:-}" ] || e2e_window_shot "$KELVO_DOCS/screenshot-findings.png"
 
 e2e_close_window
 e2e_wait_exit 20

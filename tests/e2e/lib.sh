@@ -226,6 +226,17 @@ e2e_shot() {
     import -window root "$E2E_SHOT" 2>/dev/null || e2e_fail "import cannot take a screenshot"
 }
 
+# e2e_window_shot FILE: the main window with its frame, as a picture in FILE (the README's pictures).
+e2e_window_shot() {
+    sleep 0.5  # let the last repaint reach the X server
+    e2e_shot
+    local left right top bottom
+    read -r left right top bottom < <(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    convert "$E2E_SHOT" -crop "$((CW + left + right))x$((CH + top + bottom))+$((CX - left))+$((CY - top))" \
+        +repage "$1"
+    e2e_log "$1"
+}
+
 # e2e_pixel X Y: the colour at client coordinates in the last screenshot, as RRGGBB in capitals.
 e2e_pixel() {
     convert "$E2E_SHOT" -format "%[hex:p{$((CX + $1)),$((CY + $2))}]" info: 2>/dev/null | cut -c1-6

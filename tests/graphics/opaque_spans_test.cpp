@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BmpWriter.h"
+#include "PixelSupport.h"
 #include "TestSupport.h"
 #include "WorkingFolder.h"
 #include "graphics/BmpReader.h"
@@ -21,13 +22,6 @@ Bitmap Picture(int w, int h, uint32_t key, Hole hole) {
     b.SetSize(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.Row(y)[x] = hole(x, y) ? key : 0xFF010000u + static_cast<uint32_t>(y * 64 + x);
-    return b;
-}
-
-Bitmap Ground(int w, int h) {
-    Bitmap b;
-    b.SetSize(w, h);
-    for (std::size_t i = 0; i < b.Pixels.size(); ++i) b.Pixels[i] = 0xFF800000u | static_cast<uint32_t>(i);
     return b;
 }
 

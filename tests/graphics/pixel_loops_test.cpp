@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PixelSupport.h"
 #include "graphics/Bitmap.h"
 
 namespace {
@@ -15,13 +16,6 @@ Bitmap Picture(int w, int h, uint32_t key) {
     b.SetSize(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.Row(y)[x] = (x * 7 + y * 3) % 5 == 0 ? key : 0xFF000000u | (y << 12 | x);
-    return b;
-}
-
-Bitmap Ground(int w, int h) {
-    Bitmap b;
-    b.SetSize(w, h);
-    for (std::size_t i = 0; i < b.Pixels.size(); ++i) b.Pixels[i] = 0xFF800000u | static_cast<uint32_t>(i);
     return b;
 }
 

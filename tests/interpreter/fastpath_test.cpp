@@ -54,7 +54,7 @@ TEST(FastPath, HookStopsAnEndlessLoopBetweenTwoLines) {
     EXPECT_FALSE(Running);
     EXPECT_EQ(NextLine, 1);
     EXPECT_EQ(CurrentLine(), "let #10 0");
-    EXPECT_EQ(Arg1(), "#10");
+    EXPECT_EQ(Arg(1), "#10");
 }
 
 // With a count of 1 the hook runs after every line, between the two lines of a joined

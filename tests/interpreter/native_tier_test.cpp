@@ -118,7 +118,7 @@ TEST(NativeTier, CallsTheLineHookAfterTheSameLineEveryWay) {
         EXPECT_EQ(Registers[11], -1498);
         EXPECT_EQ(NextLine, 4);
         EXPECT_EQ(CurrentLine(), "] note");
-        EXPECT_EQ(Arg1(), "#10");
+        EXPECT_EQ(Arg(1), "#10");
     }
 }
 
