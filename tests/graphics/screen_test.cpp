@@ -44,7 +44,7 @@ TEST(Cls, FillsTheDrawingTarget) {
         } else {
             EXPECT_TRUE(Screen.Empty());
         }
-        EXPECT_EQ(CountOther(BackBuffer, c.back), 0);
+        EXPECT_EQ(CountOther(BackBuffer(), c.back), 0);
     }
 }
 
@@ -99,10 +99,10 @@ TEST_F(TelaTest, GrowingKeepsContentAndFillsWithTheLastClsColour) {
     ASSERT_EQ(Screen.Height, 480);
     EXPECT_EQ(Screen.At(511, 319), GreenPixel);
     EXPECT_EQ(CountOther(Screen, RedPixel), 4);
-    ASSERT_EQ(BackBuffer.Width, 640);
-    ASSERT_EQ(BackBuffer.Height, 480);
-    EXPECT_EQ(BackBuffer.At(1, 1), GreenPixel);
-    EXPECT_EQ(CountOther(BackBuffer, BluePixel), 4);
+    ASSERT_EQ(BackBuffer().Width, 640);
+    ASSERT_EQ(BackBuffer().Height, 480);
+    EXPECT_EQ(BackBuffer().At(1, 1), GreenPixel);
+    EXPECT_EQ(CountOther(BackBuffer(), BluePixel), 4);
 }
 
 TEST_F(TelaTest, ShrinkingLosesWhatItCuts) {
@@ -110,7 +110,7 @@ TEST_F(TelaTest, ShrinkingLosesWhatItCuts) {
     EXPECT_EQ(Screen.At(0, 0), GreenPixel);
     EXPECT_EQ(Screen.At(200, 100), RedPixel);
     EXPECT_EQ(CountOther(Screen, RedPixel), 4);
-    EXPECT_EQ(CountOther(BackBuffer, WhitePixel), 0);  // never cleared: white comes back
+    EXPECT_EQ(CountOther(BackBuffer(), WhitePixel), 0);  // never cleared: white comes back
 }
 
 TEST_F(TelaTest, BeforeAnyDrawingGivesWhiteBitmaps) {
@@ -118,8 +118,8 @@ TEST_F(TelaTest, BeforeAnyDrawingGivesWhiteBitmaps) {
     ASSERT_EQ(Screen.Width, 300);
     ASSERT_EQ(Screen.Height, 200);
     EXPECT_EQ(CountOther(Screen, WhitePixel), 0);
-    EXPECT_EQ(BackBuffer.Width, 300);
-    EXPECT_EQ(BackBuffer.Height, 200);
+    EXPECT_EQ(BackBuffer().Width, 300);
+    EXPECT_EQ(BackBuffer().Height, 200);
     RunScript("tela 300 200\ncls 255");
     EXPECT_EQ(Screen.Width, 300);  // "cls" fills the screen control's size
     EXPECT_EQ(CountOther(Screen, RedPixel), 0);
@@ -132,8 +132,8 @@ TEST_F(TelaTest, ChangesNothingWithoutTwoNonZeroSizes) {
         EXPECT_TRUE(Screen.Empty());
         EXPECT_EQ(TelaWidth, 512);
         EXPECT_EQ(TelaHeight, 320);
-        EXPECT_EQ(BackBuffer.Width, 512);
-        EXPECT_EQ(BackBuffer.Height, 320);
+        EXPECT_EQ(BackBuffer().Width, 512);
+        EXPECT_EQ(BackBuffer().Height, 320);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(TelaTest, SizesBeyondTheLimitOrNegativeAreErrors) {
         }
         EXPECT_EQ(TelaWidth, 512);
         EXPECT_EQ(Screen.Width, 512);
-        EXPECT_EQ(BackBuffer.Width, 512);
+        EXPECT_EQ(BackBuffer().Width, 512);
         EXPECT_EQ(CountOther(Screen, RedPixel), 0);
     }
     RunScript("tela 16384 1");
