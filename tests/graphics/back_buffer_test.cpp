@@ -5,10 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "BmpWriter.h"
+#include "GreenPictureTest.h"
 #include "PixelSupport.h"
 #include "TestSupport.h"
-#include "WorkingFolder.h"
 #include "interpreter/Runner.h"
 
 namespace {
@@ -54,16 +53,7 @@ const FlipCase FlipCases[] = {
 };
 // clang-format on
 
-class BackBufferTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BmpSpec s;
-        s.width = s.height = 2;
-        s.pixels.assign(4, 0x00FF00);
-        folder.Write("g.bmp", WriteBmp(s));
-    }
-    WorkingFolder folder;
-};
+class BackBufferTest : public GreenPictureTest {};
 
 TEST_F(BackBufferTest, EveryPictureHoldsWhatTheCopyingFlipWouldHaveLeft) {
     for (const FlipCase& c : FlipCases) {

@@ -4,10 +4,9 @@
 
 #include <vector>
 
-#include "BmpWriter.h"
+#include "GreenPictureTest.h"
 #include "PixelSupport.h"
 #include "TestSupport.h"
-#include "WorkingFolder.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Runner.h"
 
@@ -79,17 +78,8 @@ TEST(Buffer, OnlyExactOnSwitchesOnAnythingElseFlips) {
     }
 }
 
-// A green 2 by 2 picture, to tell kept content from the fill colour.
-class TelaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BmpSpec s;
-        s.width = s.height = 2;
-        s.pixels.assign(4, 0x00FF00);
-        folder.Write("g.bmp", WriteBmp(s));
-    }
-    WorkingFolder folder;
-};
+// The green picture tells kept content from the fill colour.
+class TelaTest : public GreenPictureTest {};
 
 TEST_F(TelaTest, GrowingKeepsContentAndFillsWithTheLastClsColour) {
     RunScript("cls 255\nfig \"g\" 510 318 1\nbuffer on\ncls 16711680\nfig \"g\" 0 0 1\ntela 640 480");
