@@ -9,7 +9,6 @@ const DecodedLine* ArgsParsed = &ScriptLines::EmptyLine();
 bool BufferMode = false;
 bool Running = false;
 bool MouseLeftHook = false, MouseRightHook = false, KeyHook = false, MouseMoveHook = false;
-Bitmap BackBuffer;
 Bitmap Screen;
 int32_t NextLine = 0;
 int32_t TimerEntry = 0, KeyEntry = 0, LeftClickEntry = 0, RightClickEntry = 0, MouseMoveEntry = 0;
@@ -26,7 +25,7 @@ void ResetModuleState() {
     Script.SetText("");
     BufferMode = Running = false;
     MouseLeftHook = MouseRightHook = KeyHook = MouseMoveHook = false;
-    BackBuffer = Bitmap();
+    BackBufferToOverwrite() = Bitmap();
     Screen = Bitmap();
     TelaWidth = 512;
     TelaHeight = 320;

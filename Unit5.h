@@ -9,6 +9,7 @@
 
 #include "ScriptError.h"
 #include "WindowHost.h"
+#include "graphics/BackBuffer.h"
 #include "graphics/Bitmap.h"
 #include "interpreter/ScriptLines.h"
 
@@ -28,7 +29,6 @@ inline std::string_view Arg(int i) { return ArgsParsed->Args[i - 1].Text; }
 extern bool BufferMode;
 extern bool Running;
 extern bool MouseLeftHook, MouseRightHook, KeyHook, MouseMoveHook;
-extern Bitmap BackBuffer;
 extern Bitmap Screen;  // the picture of Tela; Screen.Empty() until the first drawing command
 extern int32_t NextLine;
 extern int32_t TimerEntry, KeyEntry, LeftClickEntry, RightClickEntry, MouseMoveEntry;

@@ -204,7 +204,7 @@ void DebugPanel::ShowPictures() {
         slot->setPixmap(PictureOf(Shapes[i], Thumb - 2, Thumb - 2));
         if (Shapes[i].Empty()) slot->setText(QString::number(i));
     }
-    if (tabs_->currentWidget() == back_) back_->setPixmap(PictureOf(BackBuffer, back_->width(), back_->height()));
+    if (tabs_->currentWidget() == back_) back_->setPixmap(PictureOf(BackBuffer(), back_->width(), back_->height()));
 }
 
 QStringList DebugPanel::Listed() const {

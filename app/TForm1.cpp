@@ -256,7 +256,7 @@ void TForm1::ShowCaption() {
 void TForm1::FormDestroy() {
     struct Release {
         ~Release() {
-            BackBuffer.Clear();
+            BackBufferToOverwrite().Clear();
             for (Bitmap& slot : Shapes) slot.Clear();
         }
     } release;

@@ -42,8 +42,7 @@ public:
     explicit LineCounter(int every) : every_(every) {}
     void Call() override {
         constexpr std::size_t StartPixels = 512 * 320;
-        linesLeft -=
-            every_ * (1 + static_cast<int>((Screen.Pixels.size() + BackBuffer.Pixels.size()) / StartPixels / 2));
+        linesLeft -= every_ * (1 + static_cast<int>((Screen.Pixels.size() + BackBufferPixelCount()) / StartPixels / 2));
         if (linesLeft <= 0) throw OutOfLines{};
     }
 
@@ -80,7 +79,7 @@ ScriptState RunEveryPart(const std::string& text, RunWay way, int hookLines) {
     errors.push_back(WithBudget([] { MouseMoveEvent(-3, 300); }));
     errors.push_back(WithBudget([] { KeyDownEvent(65); }));
     errors.push_back(WithBudget([] { TimerTickEvent(); }));
-    Require(Consistent(Screen) && Consistent(BackBuffer), "the screen and the back buffer are whole");
+    Require(Consistent(Screen) && Consistent(BackBuffer()), "the screen and the back buffer are whole");
     for (const Bitmap& slot : Shapes) Require(Consistent(slot), "every sprite slot is whole");
     ScriptState state = TakeScriptState();
     state.errors = std::move(errors);

@@ -39,7 +39,7 @@ ScriptState TakeScriptState() {
     s.timerEnabled = Timer1State.Enabled;
     s.timerInterval = Timer1State.Interval;
     AddBitmap(s.bitmaps, Screen);
-    AddBitmap(s.bitmaps, BackBuffer);
+    AddBitmap(s.bitmaps, BackBuffer());
     for (const Bitmap& slot : Shapes) AddBitmap(s.bitmaps, slot);
     return s;
 }

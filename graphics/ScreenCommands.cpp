@@ -14,10 +14,14 @@ void EnsureScreenPicture() {
 }
 
 Bitmap& DrawingTarget() {
-    if (BufferMode) return BackBuffer;
+    if (BufferMode) return BackBuffer();
+    SettleBackBuffer();  // before the screen's pixels change
     EnsureScreenPicture();
     return Screen;
 }
+
+// A fill of the whole back buffer need not wait for the copy that a flip left owing.
+Bitmap& TargetToOverwrite() { return BufferMode ? BackBufferToOverwrite() : DrawingTarget(); }
 
 void TargetChanged() {
     if (!BufferMode && Host) Host->ScreenChanged();
@@ -29,7 +33,7 @@ void ShowScreen() {
 
 void CmdCls(const DecodedLine& d) {
     const int32_t colour = d.Args[0].Present() ? EvalOperand(d.Args[0]) : Registers[3];
-    Bitmap& target = DrawingTarget();
+    Bitmap& target = TargetToOverwrite();
     target.FillColour = PixelFromColour(colour);
     target.Fill(target.FillColour);
     TargetChanged();
@@ -42,7 +46,7 @@ void CmdBuffer(const DecodedLine& d) {
     }
     BufferMode = false;
     EnsureScreenPicture();
-    CopyOpaque(Screen, 0, 0, BackBuffer);
+    FlipBackBuffer();
     if (Host) Host->ScreenChanged();
     ShowScreen();
 }
@@ -62,8 +66,9 @@ void CmdTela(const DecodedLine& d) {
     if (Host) Host->ResizeClient(w, h);
     TelaWidth = w;
     TelaHeight = h;
+    SettleBackBuffer();
     if (Screen.Empty()) Screen.FillColour = WhitePixel;
     Screen.SetSize(w, h);
-    BackBuffer.SetSize(w, h);
+    BackBuffer().SetSize(w, h);
     if (Host) Host->ScreenChanged();
 }

@@ -8,11 +8,12 @@
 
 void WindowStartValues() {
     // The back buffer keeps its memory: a fuzzer starts thousands of runs a second.
-    Bitmap back = std::move(BackBuffer);
+    Bitmap back = std::move(BackBufferToOverwrite());
     ResetModuleState();
-    BackBuffer = std::move(back);
-    BackBuffer.FillColour = WhitePixel;
-    BackBuffer.SetSize(TelaWidth, TelaHeight);
-    BackBuffer.Fill(WhitePixel);
+    Bitmap& fresh = BackBufferToOverwrite();
+    fresh = std::move(back);
+    fresh.FillColour = WhitePixel;
+    fresh.SetSize(TelaWidth, TelaHeight);
+    fresh.Fill(WhitePixel);
     Registers[9] = 16711935;
 }

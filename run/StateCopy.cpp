@@ -4,8 +4,9 @@
 #include "graphics/ScreenCommands.h"
 
 Bitmap& PictureAt(int k) {
+    SettleBackBuffer();  // the screen may be written through what this gives
     if (k == 0) return Screen;
-    if (k == 1) return BackBuffer;
+    if (k == 1) return BackBuffer();
     return Shapes[static_cast<std::size_t>(k - 1)];
 }
 

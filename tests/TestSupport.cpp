@@ -9,7 +9,7 @@
 
 void LoadScript(std::string_view script) {
     ResetModuleState();
-    BackBuffer.SetSize(512, 320);
+    BackBuffer().SetSize(512, 320);
     Registers[9] = 16711935;
     Script.SetText(script);
 }

@@ -31,8 +31,8 @@ TEST_F(RunControl, StartupState) {
     }
     EXPECT_FALSE(MouseLeftHook || MouseRightHook || KeyHook || MouseMoveHook);
     for (int32_t entry : {TimerEntry, KeyEntry, LeftClickEntry, RightClickEntry, MouseMoveEntry}) EXPECT_EQ(entry, 0);
-    EXPECT_EQ(BackBuffer.Width, 512);
-    EXPECT_EQ(BackBuffer.Height, 320);
+    EXPECT_EQ(BackBuffer().Width, 512);
+    EXPECT_EQ(BackBuffer().Height, 320);
     for (int slot = 1; slot <= SlotCount; ++slot) EXPECT_TRUE(Shapes[slot].Empty()) << slot;
     EXPECT_FALSE(Running);
     EXPECT_FALSE(BufferMode);

@@ -4,10 +4,9 @@
 
 #include <vector>
 
-#include "BmpWriter.h"
+#include "GreenPictureTest.h"
 #include "PixelSupport.h"
 #include "TestSupport.h"
-#include "WorkingFolder.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Runner.h"
 
@@ -44,7 +43,7 @@ TEST(Cls, FillsTheDrawingTarget) {
         } else {
             EXPECT_TRUE(Screen.Empty());
         }
-        EXPECT_EQ(CountOther(BackBuffer, c.back), 0);
+        EXPECT_EQ(CountOther(BackBuffer(), c.back), 0);
     }
 }
 
@@ -79,17 +78,8 @@ TEST(Buffer, OnlyExactOnSwitchesOnAnythingElseFlips) {
     }
 }
 
-// A green 2 by 2 picture, to tell kept content from the fill colour.
-class TelaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BmpSpec s;
-        s.width = s.height = 2;
-        s.pixels.assign(4, 0x00FF00);
-        folder.Write("g.bmp", WriteBmp(s));
-    }
-    WorkingFolder folder;
-};
+// The green picture tells kept content from the fill colour.
+class TelaTest : public GreenPictureTest {};
 
 TEST_F(TelaTest, GrowingKeepsContentAndFillsWithTheLastClsColour) {
     RunScript("cls 255\nfig \"g\" 510 318 1\nbuffer on\ncls 16711680\nfig \"g\" 0 0 1\ntela 640 480");
@@ -99,10 +89,10 @@ TEST_F(TelaTest, GrowingKeepsContentAndFillsWithTheLastClsColour) {
     ASSERT_EQ(Screen.Height, 480);
     EXPECT_EQ(Screen.At(511, 319), GreenPixel);
     EXPECT_EQ(CountOther(Screen, RedPixel), 4);
-    ASSERT_EQ(BackBuffer.Width, 640);
-    ASSERT_EQ(BackBuffer.Height, 480);
-    EXPECT_EQ(BackBuffer.At(1, 1), GreenPixel);
-    EXPECT_EQ(CountOther(BackBuffer, BluePixel), 4);
+    ASSERT_EQ(BackBuffer().Width, 640);
+    ASSERT_EQ(BackBuffer().Height, 480);
+    EXPECT_EQ(BackBuffer().At(1, 1), GreenPixel);
+    EXPECT_EQ(CountOther(BackBuffer(), BluePixel), 4);
 }
 
 TEST_F(TelaTest, ShrinkingLosesWhatItCuts) {
@@ -110,7 +100,7 @@ TEST_F(TelaTest, ShrinkingLosesWhatItCuts) {
     EXPECT_EQ(Screen.At(0, 0), GreenPixel);
     EXPECT_EQ(Screen.At(200, 100), RedPixel);
     EXPECT_EQ(CountOther(Screen, RedPixel), 4);
-    EXPECT_EQ(CountOther(BackBuffer, WhitePixel), 0);  // never cleared: white comes back
+    EXPECT_EQ(CountOther(BackBuffer(), WhitePixel), 0);  // never cleared: white comes back
 }
 
 TEST_F(TelaTest, BeforeAnyDrawingGivesWhiteBitmaps) {
@@ -118,8 +108,8 @@ TEST_F(TelaTest, BeforeAnyDrawingGivesWhiteBitmaps) {
     ASSERT_EQ(Screen.Width, 300);
     ASSERT_EQ(Screen.Height, 200);
     EXPECT_EQ(CountOther(Screen, WhitePixel), 0);
-    EXPECT_EQ(BackBuffer.Width, 300);
-    EXPECT_EQ(BackBuffer.Height, 200);
+    EXPECT_EQ(BackBuffer().Width, 300);
+    EXPECT_EQ(BackBuffer().Height, 200);
     RunScript("tela 300 200\ncls 255");
     EXPECT_EQ(Screen.Width, 300);  // "cls" fills the screen control's size
     EXPECT_EQ(CountOther(Screen, RedPixel), 0);
@@ -132,8 +122,8 @@ TEST_F(TelaTest, ChangesNothingWithoutTwoNonZeroSizes) {
         EXPECT_TRUE(Screen.Empty());
         EXPECT_EQ(TelaWidth, 512);
         EXPECT_EQ(TelaHeight, 320);
-        EXPECT_EQ(BackBuffer.Width, 512);
-        EXPECT_EQ(BackBuffer.Height, 320);
+        EXPECT_EQ(BackBuffer().Width, 512);
+        EXPECT_EQ(BackBuffer().Height, 320);
     }
 }
 
@@ -149,7 +139,7 @@ TEST_F(TelaTest, SizesBeyondTheLimitOrNegativeAreErrors) {
         }
         EXPECT_EQ(TelaWidth, 512);
         EXPECT_EQ(Screen.Width, 512);
-        EXPECT_EQ(BackBuffer.Width, 512);
+        EXPECT_EQ(BackBuffer().Width, 512);
         EXPECT_EQ(CountOther(Screen, RedPixel), 0);
     }
     RunScript("tela 16384 1");

@@ -121,10 +121,10 @@ TEST_F(SpriteTest, DrawsOnTheScreen) {
 TEST_F(SpriteTest, BufferModeDrawsOnlyOnTheBackBuffer) {
     RunScript("cls 65280\nbuffer on\ncls 255\nshape 1 \"k\"\nshp 1 0 0\nfig \"k\" 5 0 1");
     EXPECT_EQ(CountOther(Screen, GreenPixel), 0);
-    EXPECT_EQ(BackBuffer.At(0, 0), RedPixel);
-    EXPECT_EQ(BackBuffer.At(1, 0), BlackPixel);
-    EXPECT_EQ(BackBuffer.At(5, 0), MagentaPixel);
-    EXPECT_EQ(CountOther(BackBuffer, RedPixel), 5);
+    EXPECT_EQ(BackBuffer().At(0, 0), RedPixel);
+    EXPECT_EQ(BackBuffer().At(1, 0), BlackPixel);
+    EXPECT_EQ(BackBuffer().At(5, 0), MagentaPixel);
+    EXPECT_EQ(CountOther(BackBuffer(), RedPixel), 5);
     RunScript("buffer on\ncls 255\nshape 1 \"k\"\nshp 1 0 0\nbuffer");
     EXPECT_EQ(Screen.At(1, 0), BlackPixel);
     EXPECT_EQ(CountOther(Screen, RedPixel), 2);
@@ -150,7 +150,7 @@ TEST_F(SpriteTest, DrawingNothingStillGivesTheScreenItsPicture) {
 TEST_F(SpriteTest, ShapeLoadsWithoutDrawing) {
     RunScript("shape 1 \"k\"");
     EXPECT_TRUE(Screen.Empty());
-    EXPECT_EQ(CountOther(BackBuffer, WhitePixel), 0);
+    EXPECT_EQ(CountOther(BackBuffer(), WhitePixel), 0);
     EXPECT_EQ(Shapes[1].Width, 3);
     EXPECT_EQ(Shapes[1].At(0, 0), MagentaPixel);
 }

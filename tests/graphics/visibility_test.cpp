@@ -144,9 +144,9 @@ TEST_F(VisibilityTest, NegativePauseDoesNotWait) {
 TEST_F(FormTest, ScreenHasNoPictureUntilTheFirstDrawing) {
     EXPECT_TRUE(Screen.Empty());
     EXPECT_EQ(form->Tela->geometry(), QRect(0, 0, 512, 320));
-    EXPECT_EQ(BackBuffer.Width, 512);
-    EXPECT_EQ(BackBuffer.Height, 320);
-    EXPECT_EQ(CountOther(BackBuffer, WhitePixel), 0);
+    EXPECT_EQ(BackBuffer().Width, 512);
+    EXPECT_EQ(BackBuffer().Height, 320);
+    EXPECT_EQ(CountOther(BackBuffer(), WhitePixel), 0);
 }
 
 TEST_F(FormTest, TelaSetsTheClientAreaAndTheScreenControl) {
