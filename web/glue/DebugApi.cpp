@@ -150,7 +150,7 @@ EMSCRIPTEN_KEEPALIVE const char* KelvoDebugView() {
 // Picture slot `slot` (1 to 20), or the back buffer for 0, as RGBA bytes of *w by *h pixels
 // (0 by 0 for an empty one).
 EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoDebugPicture(int slot, int* w, int* h) {
-    const Bitmap& b = slot >= 1 && slot <= SlotCount ? Shapes[slot] : BackBuffer;
+    const Bitmap& b = slot >= 1 && slot <= SlotCount ? Shapes[slot] : BackBuffer();
     *w = b.Empty() ? 0 : b.Width;
     *h = b.Empty() ? 0 : b.Height;
     CanvasBytes(b, picture);
