@@ -60,7 +60,11 @@ export async function openPage(browser, url, { fresh = true } = {}) {
   await page.setViewport({ width: 900, height: 600 });
   await page.goto(url);
   if (fresh) {
-    await page.evaluate(() => localStorage.clear());
+    await page.evaluate(() => {
+      // The workbench keeps its script as it unloads, which would bring one back after the reload.
+      addEventListener('pagehide', e => e.stopImmediatePropagation(), true);
+      localStorage.clear();
+    });
     await page.reload();
   }
   await page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
