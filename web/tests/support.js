@@ -58,15 +58,13 @@ export async function openPage(browser, url, { fresh = true } = {}) {
   page.on('pageerror', e => page.errors.push(String(e)));
   page.on('console', m => { if (m.type() === 'error') page.errors.push(m.text()); });
   await page.setViewport({ width: 900, height: 600 });
-  await page.goto(url);
   if (fresh) {
-    await page.evaluate(() => {
-      // The workbench keeps its script as it unloads, which would bring one back after the reload.
-      addEventListener('pagehide', e => e.stopImmediatePropagation(), true);
-      localStorage.clear();
-    });
-    await page.reload();
+    // The site's kept script and settings emptied before the page starts, as on a first visit. (A
+    // page cleared after it started could keep its script again before a reload.)
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'local_storage' });
   }
+  await page.goto(url);
   await page.waitForFunction(() => window.kelvo?.ready, { timeout: 30000 });
   return page;
 }
