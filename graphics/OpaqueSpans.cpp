@@ -21,42 +21,39 @@ inline void CopyFour(uint32_t* __restrict out, const uint32_t* __restrict in) {
 }
 
 #ifdef __wasm__
-// WebAssembly: eight pixels a step, so that the compiler does not see a plain copy loop and make it
-// a memory.copy, whose fixed cost in the engine is larger than that of a sprite's short run.
-inline void CopyRun(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
-    if (n >= 4) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            CopyFour(out + i, in + i);
-            CopyFour(out + i + 4, in + i + 4);
-        }
-        if (i + 4 <= n) {
-            CopyFour(out + i, in + i);
-            i += 4;
-        }
-        if (i < n) CopyFour(out + n - 4, in + n - 4);
-        return;
+// n >= 4 pixels. WebAssembly: eight pixels a step, so that the compiler does not see a plain copy
+// loop and make it a memory.copy, whose fixed cost in the engine outweighs a sprite's short run.
+inline void CopyGroups(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        CopyFour(out + i, in + i);
+        CopyFour(out + i + 4, in + i + 4);
     }
-    out[0] = in[0];
-    if (n > 1) out[1] = in[1];
-    if (n > 2) out[2] = in[2];
+    if (i + 4 <= n) {
+        CopyFour(out + i, in + i);
+        i += 4;
+    }
+    if (i < n) CopyFour(out + n - 4, in + n - 4);
 }
 #else
-// A run of n pixels: whole groups of four, then the last four again, overlapping, for the rest
-// (source and target never overlap); a run shorter than four pixel by pixel.
+// n >= 4 pixels: whole groups of four, then the last four again, overlapping, for the rest.
+inline void CopyGroups(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) CopyFour(out + i, in + i);
+    if (i < n) CopyFour(out + n - 4, in + n - 4);
+}
+#endif
+
+// A run of n pixels (source and target never overlap); a run shorter than four pixel by pixel.
 inline void CopyRun(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
     if (n >= 4) {
-        int i = 0;
-        for (; i + 4 <= n; i += 4) CopyFour(out + i, in + i);
-        if (i < n) CopyFour(out + n - 4, in + n - 4);
+        CopyGroups(out, in, n);
         return;
     }
     out[0] = in[0];
     if (n > 1) out[1] = in[1];
     if (n > 2) out[2] = in[2];
 }
-
-#endif
 
 // The runs of one row of `dst`, the picture's row starting at dst column x, cut to columns
 // [0, dstWidth) of the target.
