@@ -47,6 +47,51 @@ inline void JoinedJump(const FastOp& op, int32_t compared, int32_t& pc, int32_t&
     if (op.JumpOn & Outcome(compared, op.Value2)) pc = op.Target;
 }
 
+// Why the loop's own lines stopped: a line "end", the end of the run or of a section's budget, or
+// something that runs outside the loop (a general line, the hook, the trap) with the loop's position
+// published.
+enum class Exit : uint8_t { Ended, Stopped, General, Hook, Trap };
+
+// What the loop carries from one stretch of its own lines to the next: a section's budget, and the
+// lines until the hook's next call.
+struct LoopCounts {
+    int64_t left;
+    int32_t tick;
+};
+
+// What runs outside the loop's own lines, the loop's position published; true at a line "end".
+// General: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the
+// hook's call.
+template <bool InSection>
+inline bool CallOutOfLoop(Exit why, LoopCounts& counts) {
+    if (why == Exit::Trap) {  // the trap may throw; when it returns, the line runs the general way
+        const int64_t run = LinesRun;
+        if (ActiveLineTrap) ActiveLineTrap->Before(NextLine);
+        LinesRun = run + 1;
+    }
+    if (why != Exit::Hook) {
+        if (RunLine()) return true;
+        if constexpr (InSection) --counts.left;
+        counts.tick -= LineHookGeneralWeight;
+        if (counts.tick > 0) return false;
+    }
+    counts.tick = LineHookCount;
+    CallLineHook();
+    return false;
+}
+
+// In the page a pause or a page turn unwinds the stack (asyncify) through every function that
+// calls out, and each such function runs instrumented, slower. There the loop's own lines return to
+// their caller for every call out, so that they run in a function of their own that calls nothing
+// that unwinds; elsewhere the loop makes its calls out itself.
+#ifdef __EMSCRIPTEN__
+constexpr bool ReturnToCallOut = true;
+#define LOOP_LINES __attribute__((noinline))
+#else
+constexpr bool ReturnToCallOut = false;
+#define LOOP_LINES
+#endif
+
 // Lines outside the script read as empty: running n of them from NextLine moves only NextLine and
 // the current line.
 void PassEmptyLines(int64_t n) {
@@ -55,15 +100,16 @@ void PassEmptyLines(int64_t n) {
 }
 
 // Runs lines from NextLine. The main program (InSection false) stops when Running turns false, at
-// "end" or past its last line; a section runs at most `left` lines whatever Running says, or up to
-// "end". True when a line "end" stopped it. The line hook is called whenever its count of lines has
-// run out, before the budget is looked at. Before anything outside the loop runs (a general line,
+// "end" or past its last line; a section runs at most `counts.left` lines whatever Running says, or
+// up to "end" (Ended). The line hook is called whenever its count of lines has run out, before the
+// budget is looked at. Where ReturnToCallOut, a general line, the hook or the trap ends the stretch
+// instead, for the caller to call out (CallOutOfLoop) and run on. Before anything outside the loop runs (a general line,
 // the hook) the loop publishes its position, and afterwards reads it back from the module state
 // (reload), which that may have changed. Watched: a line trap is set (LineTrap.h); the loop counts
 // each line of the script before it starts it, calls the trap where asked and joins no pairs, so
 // that the trap sees every line. The loop without a trap is the same code as it ever was.
 template <bool InSection, bool Watched>
-bool Execute([[maybe_unused]] int64_t left) {
+LOOP_LINES Exit RunStretch(LoopCounts& counts) {
 #if KELVO_COMPUTED_GOTO
 #define STEP(name) name:
 #define AT(name) &&name
@@ -93,7 +139,9 @@ bool Execute([[maybe_unused]] int64_t left) {
     const FastOp* op;
     NativeSlot* loops;  // null while the native tier is off
     int32_t count, pc, current, args;
-    int32_t tick = LineHookCount;  // lines until the hook's next call
+    // The counts, held in locals while lines run, and handed back to `counts` before any call out.
+    [[maybe_unused]] int64_t left = counts.left;
+    int32_t tick = counts.tick;  // lines until the hook's next call
     // Watched only: the lines started, the count at which the trap is called, the marked lines.
     [[maybe_unused]] int64_t run = 0, trapAt = NoTrapCount;
     [[maybe_unused]] const uint8_t* traps = nullptr;
@@ -128,8 +176,28 @@ bool Execute([[maybe_unused]] int64_t left) {
         if constexpr (InSection) {                                                     \
             if (left <= 0) {                                                           \
                 PUBLISH(pc, current, args);                                            \
-                return false;                                                          \
+                LEAVE(Exit::Stopped);                                                  \
             }                                                                          \
+        }                                                                              \
+    } while (0)
+    // The counts handed back, then the loop's end or a call out (ReturnToCallOut: by the caller).
+#define LEAVE(why)                                                                     \
+    do {                                                                               \
+        counts.left = left;                                                            \
+        counts.tick = tick;                                                            \
+        return why;                                                                    \
+    } while (0)
+#define CALL_OUT(why)                                                                  \
+    do {                                                                               \
+        if constexpr (ReturnToCallOut) {                                               \
+            LEAVE(why);                                                                \
+        } else {                                                                       \
+            counts.left = left;                                                        \
+            counts.tick = tick;                                                        \
+            if (CallOutOfLoop<InSection>(why, counts)) return Exit::Ended;             \
+            left = counts.left;                                                        \
+            tick = counts.tick;                                                        \
+            goto reload;                                                               \
         }                                                                              \
     } while (0)
     // Then the next line; after a jump back, the native tier may take over there.
@@ -161,9 +229,9 @@ reload:
         trapAt = TrapAtCount;
     }
     if constexpr (InSection) {
-        if (left <= 0) return false;
+        if (left <= 0) LEAVE(Exit::Stopped);
     } else {
-        if (!Running || pc > count) return false;
+        if (!Running || pc > count) LEAVE(Exit::Stopped);
     }
     if (pc < 0 || pc > count + 1) goto outside;
     op = &ops[pc];
@@ -225,23 +293,18 @@ dispatch:
     }
     STEP(End)
         PUBLISH(pc + 1, pc, pc);
-        return true;
+        LEAVE(Exit::Ended);
     STEP(Past)
         PUBLISH(pc, current, args);
         if constexpr (InSection) goto outside;
-        return false;
+        LEAVE(Exit::Stopped);
     STEP(Undecoded)  // the first run of this line since the text was set
         Publish(pc, current, args);
         Script.Prepare(pc);
         DISPATCH(table);
     STEP(General)
         PUBLISH(pc, current, args);
-    generalLine:
-        if (RunLine()) return true;
-        if constexpr (InSection) --left;
-        tick -= LineHookGeneralWeight;
-        if (tick <= 0) goto callHook;
-        goto reload;
+        CALL_OUT(Exit::General);
 #if !KELVO_COMPUTED_GOTO
     }
 #endif
@@ -259,10 +322,7 @@ backJump: {  // from current back to pc: the loop between them runs as machine c
 }
 hook:
     PUBLISH(pc, current, args);
-callHook:
-    tick = LineHookCount;
-    CallLineHook();
-    goto reload;
+    CALL_OUT(Exit::Hook);
 outside:  // NextLine is outside the script (a section may run past its end)
     if constexpr (InSection) {
         const int64_t n = pc < 0 ? std::min<int64_t>(-static_cast<int64_t>(pc), left) : left;
@@ -272,12 +332,10 @@ outside:  // NextLine is outside the script (a section may run past its end)
         PassEmptyLines(-static_cast<int64_t>(pc));
     }
     goto reload;
-trap:  // the trap may throw; when it returns, the line runs the general way
+trap:
     if (Watched) {
         PUBLISH(pc, current, args);
-        if (ActiveLineTrap) ActiveLineTrap->Before(pc);
-        LinesRun = run + 1;
-        goto generalLine;
+        CALL_OUT(Exit::Trap);
     }
     goto reload;
 #undef START_LINE
@@ -286,9 +344,24 @@ trap:  // the trap may throw; when it returns, the line runs the general way
 #undef AFTER_JUMP
 #undef COUNT_LINES
 #undef AFTER_LINES
+#undef CALL_OUT
+#undef LEAVE
 #undef DISPATCH
 #undef AT
 #undef STEP
+}
+
+// The loop: its stretches of lines, and between them what they leave to be called out. True when a
+// line "end" stopped it.
+template <bool InSection, bool Watched>
+bool Execute(int64_t left) {
+    LoopCounts counts{left, LineHookCount};
+    for (;;) {
+        const Exit why = RunStretch<InSection, Watched>(counts);
+        if (why == Exit::Ended) return true;
+        if (why == Exit::Stopped) return false;
+        if (CallOutOfLoop<InSection>(why, counts)) return true;
+    }
 }
 }  // namespace
 // clang-format on
