@@ -102,12 +102,12 @@ void PassEmptyLines(int64_t n) {
 // Runs lines from NextLine. The main program (InSection false) stops when Running turns false, at
 // "end" or past its last line; a section runs at most `counts.left` lines whatever Running says, or
 // up to "end" (Ended). The line hook is called whenever its count of lines has run out, before the
-// budget is looked at. Where ReturnToCallOut, a general line, the hook or the trap ends the stretch
-// instead, for the caller to call out (CallOutOfLoop) and run on. Before anything outside the loop runs (a general line,
-// the hook) the loop publishes its position, and afterwards reads it back from the module state
-// (reload), which that may have changed. Watched: a line trap is set (LineTrap.h); the loop counts
-// each line of the script before it starts it, calls the trap where asked and joins no pairs, so
-// that the trap sees every line. The loop without a trap is the same code as it ever was.
+// budget is looked at. Before anything outside the loop runs (a general line, the hook) the loop
+// publishes its position, and afterwards reads it back from the module state (reload), which that
+// may have changed; where ReturnToCallOut, the stretch ends there instead, for the caller to call
+// out (CallOutOfLoop) and run on. Watched: a line trap is set (LineTrap.h); the loop counts each
+// line of the script before it starts it, calls the trap where asked and joins no pairs, so that the
+// trap sees every line. The loop without a trap is the same code as it ever was.
 template <bool InSection, bool Watched>
 LOOP_LINES Exit RunStretch(LoopCounts& counts) {
 #if KELVO_COMPUTED_GOTO
