@@ -67,6 +67,7 @@ export async function loadCore(page, options = {}) {
     requestStop: () => m._KelvoRequestStop(),
     errorText: () => m.UTF8ToString(m._KelvoErrorText()),
     stoppedLine: () => m._KelvoStoppedLine(),
+    mainOverText: () => m.UTF8ToString(m._KelvoMainOverText()),
     timerEnabled: () => m._KelvoTimerEnabled() !== 0,
     register: i => m._KelvoRegister(i),
     limitFrames: n => m._KelvoLimitFrames(n),

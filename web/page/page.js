@@ -135,6 +135,7 @@ async function runLines(call, what = () => '') {
     findings.showCursor();
   }
   if (outcome === Outcome.FrameLimit) framesDone = true;
+  if (outcome === Outcome.Ended && rodar.textContent !== 'run') status.over(core.mainOverText());
 }
 
 // What an event runs, for the status line: the sections of `bits` that are on, then a main program
@@ -195,6 +196,7 @@ async function rodarClick() {
 
 function returnToEditor() {
   rodar.textContent = 'run';
+  status.over('');
   core.returnToEditor();
   timer.stop();
   editor.show();
