@@ -376,18 +376,19 @@ if (kept !== null) {
 }
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
 await openLinkedScript();
-findings.checkNow();
+// What can wait for the page's first frame: the editor shows its text first, its findings just after.
+const afterFirstFrame = run => requestAnimationFrame(() => setTimeout(run));
+afterFirstFrame(() => findings.checkNow());
 noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
-// The page installs as an app and opens offline through its service worker (served pages only).
-// It is registered once the page has shown itself: its first start fetches every file of the site
-// again, which would otherwise hold up that first frame.
+// The page installs as an app and opens offline through its service worker (served pages only),
+// registered after the first frame: its first start fetches every file of the site again.
 function keepOffline() {
   navigator.serviceWorker.register('sw.js')
     .catch(e => say(`${$('Message').textContent} This page will not open offline here (${e.message}).`.trim()));
 }
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) requestAnimationFrame(() => setTimeout(keepOffline));
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) afterFirstFrame(keepOffline);
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {
