@@ -21,7 +21,12 @@ export const TickAction = { Run: 0, Hold: 1, Drop: 2, RunForHeld: 3 };
 export function startCore(options = {}) {
   const page = {};
   // eslint-disable-next-line no-undef
-  return { page, module: KelvoModule({ kelvoPage: page, ...options }) };
+  const module = KelvoModule({ kelvoPage: page, ...options }).then(m => {
+    // Its first state and the working folder, at once: the page's thread is still free then.
+    m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
+    return m;
+  });
+  return { page, module };
 }
 
 // The core ready for `page`'s calls (paint, resize, timer...), from what startCore began.
@@ -29,7 +34,6 @@ export async function loadCore(page, options = {}, started = startCore(options))
   Object.assign(started.page, page);
   const m = await started.module;
   const run = (name, types = [], args = []) => m.ccall(name, 'number', types, args, { async: true });
-  m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
   // Text goes to the core through the heap, with its length: the stack holds a few kilobytes, and
   // a NUL byte does not end a script.
   const given = (bytes, call) => {
