@@ -226,7 +226,7 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 [ -z "${samples[page.publish]:-}" ] || echo "published hello.fnt: $(median page.publish) bytes"
 if wanted page.paint || wanted page.publish; then
     site=${KELVO_SITE:-$here/../build-web/site}
-    echo "the page's bundles: $(cd "$site" && stat -c '%n %s bytes' codemirror.js gif-encoder.js player-bundle.js | paste -sd ';' | sed 's/;/; /g')"
+    echo "the page's bundles: $(cd "$site" && stat -c '%n %s bytes' page-bundle.js codemirror.js gif-encoder.js player-bundle.js | paste -sd ';' | sed 's/;/; /g')"
 fi
 
 # The native tier compiles a loop of 1,000 lines in 1 ms at most.
