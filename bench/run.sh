@@ -193,7 +193,7 @@ row count count "LuaJIT -joff (interpreter)" luajit.off s -
 row count count "LuaJIT (JIT on)" luajit s 1.0
 row count count "Kelvo count, KELVO_NATIVE=0" count.interp s -
 row "mul loop" mul "Kelvo mul loop, KELVO_NATIVE=0" mul.interp s 1.05
-row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
+row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.25
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 0.5
 row "deep jump" deep "Kelvo count" count s -
 row "deep jump" deep "Kelvo count, same text" shallow s 1.1
