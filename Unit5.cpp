@@ -12,6 +12,8 @@ bool MouseLeftHook = false, MouseRightHook = false, KeyHook = false, MouseMoveHo
 Bitmap Screen;
 int32_t NextLine = 0;
 int32_t TimerEntry = 0, KeyEntry = 0, LeftClickEntry = 0, RightClickEntry = 0, MouseMoveEntry = 0;
+int32_t* const HandlerEntries[HandlerLabelCount] = {&TimerEntry, &KeyEntry, &LeftClickEntry, &RightClickEntry,
+                                                    &MouseMoveEntry};
 std::array<Bitmap, SlotCount + 1> Shapes;
 std::array<std::string, RegisterCount + 1> RegisterNames;
 std::array<int32_t, RegisterCount + 1> Registers{};

@@ -32,6 +32,7 @@ extern bool MouseLeftHook, MouseRightHook, KeyHook, MouseMoveHook;
 extern Bitmap Screen;  // the picture of Tela; Screen.Empty() until the first drawing command
 extern int32_t NextLine;
 extern int32_t TimerEntry, KeyEntry, LeftClickEntry, RightClickEntry, MouseMoveEntry;
+extern int32_t* const HandlerEntries[HandlerLabelCount];          // the five above, by HandlerLabel
 extern std::array<Bitmap, SlotCount + 1> Shapes;                  // numbered 1 to 20
 extern std::array<std::string, RegisterCount + 1> RegisterNames;  // numbered 1 to 99
 extern std::array<int32_t, RegisterCount + 1> Registers;          // numbered 1 to 99

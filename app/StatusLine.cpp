@@ -53,8 +53,15 @@ void StatusLine::ShowStopped(const QString& text) {
     Refresh();
 }
 
+void StatusLine::MainOver(const QString& text) {
+    if (showing_ == Showing::Error || showing_ == Showing::Finding) return;
+    over_ = text;
+    showing_ = Showing::Over;
+    Refresh();
+}
+
 void StatusLine::RunOver() {
-    if (showing_ == Showing::Running || showing_ == Showing::Stopped) showing_ = Showing::Finding;
+    if (showing_ != Showing::Error) showing_ = Showing::Finding;
     Refresh();
 }
 
@@ -72,8 +79,8 @@ void StatusLine::ShowFocus(bool editorShownWithoutFocus, bool keysToScript) {
 }
 
 // What outranks what: a box that is up, a section that runs, keys that a key section would take
-// instead of the editor, the error until the text changes, the main program that runs, where keys
-// go, and last the cursor line's finding.
+// instead of the editor, the error until the text changes, the main program that runs or how it
+// stands, where keys go, and last the cursor line's finding.
 void StatusLine::Refresh() {
     if (boxUp_) return Show(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script"));
     if (!section_.isEmpty()) return Show("running the " + section_ + " section: Ctrl+C stops it");
@@ -82,6 +89,7 @@ void StatusLine::Refresh() {
     case Showing::Error: return Show(error_);
     case Showing::Running: return Show(QStringLiteral("running: stop or Ctrl+C interrupts"));
     case Showing::Stopped: return Show(stopped_);
+    case Showing::Over: return Show(over_);
     case Showing::Finding: return Show(focus_.isEmpty() ? finding_ : focus_);
     }
 }

@@ -1,7 +1,7 @@
 // The one-line status text in the button strip, between "load" and "run": the finding of the
 // cursor's line, the last error with its line until the script is edited, what runs and how to stop
-// it, or where typed keys go. A text too long for the strip is cut with "…" and shown whole as its
-// tooltip.
+// it, how a main program that gave control back stands, or where typed keys go. A text too long for
+// the strip is cut with "…" and shown whole as its tooltip.
 #pragma once
 
 #include <QLabel>
@@ -24,6 +24,9 @@ public:
     void ScriptBoxShown();
     // The debugger stopped the run: where, and the keys; or why a move was refused.
     void ShowStopped(const QString& text);
+    // The main program gave control back and the screen stays shown: `text` says how it stands.
+    // An error, or a return to the editor, has the last word.
+    void MainOver(const QString& text);
     void RunOver();       // back to the editor
     void ScriptEdited();  // the error's text stays until the script's text changes
     // The editor is shown but does not have the keyboard focus; `keysToScript`: a key section is on.
@@ -37,8 +40,8 @@ protected:
 private:
     void Refresh();
     void Show(const QString& text);
-    enum class Showing { Finding, Error, Running, Stopped } showing_ = Showing::Finding;
-    QString finding_, error_, section_, focus_, stopped_, full_;
+    enum class Showing { Finding, Error, Running, Stopped, Over } showing_ = Showing::Finding;
+    QString finding_, error_, section_, focus_, stopped_, over_, full_;
     bool boxUp_ = false;
     bool keysToScript_ = false;
 };

@@ -37,6 +37,7 @@
 #include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
+#include "run/MainOverText.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 
@@ -422,6 +423,13 @@ void TForm1::RodarClick() {
     Fonte->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     if (!debugger_->Start()) runs_->Run(RunFromStart);
+    ShowMainOver();
+}
+
+// Once lines gave control back with the screen still shown, the status line says how the main
+// program stands rather than that it runs.
+void TForm1::ShowMainOver() {
+    if (Fonte->isHidden() && !debugger_->Stopped()) Status->MainOver(QString::fromStdString(MainOverText()));
 }
 
 void TForm1::ReturnToEditor() {
@@ -451,7 +459,9 @@ void TForm1::RunEvent(std::string_view section, const ScriptEvent& event) {
         }
     } shown{*this, !section.empty()};
     if (shown.shown) Status->ShowSection(QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size())));
+    if (!Running && Fonte->isHidden()) Status->ShowRunning();  // the event may resume the main program
     if (!debugger_->Event(event)) runs_->Run([&] { EventRun(event).RunOn(); });
+    ShowMainOver();
 }
 
 // While the editor is shown without the keyboard focus, typed keys go to the window (and to a key

@@ -66,6 +66,7 @@ public:
     void ReturnToEditor();
     // Tells in the status line where typed keys go while the editor is shown.
     void ShowWhereKeysGo();
+    void ShowMainOver();
     // Brings the interpreter's copy of the script up to date with the editor.
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).

@@ -14,6 +14,7 @@
 #include "app/RunControl.h"
 #include "app/ScriptEditor.h"
 #include "app/StatusLine.h"
+#include "run/MainOverText.h"
 #include "run/StopText.h"
 
 namespace {
@@ -138,7 +139,7 @@ void WindowDebugger::Act(const std::function<RunOutcome()>& move) {
     const RunOutcome outcome = parts_.runs.RunGuardedBy(move);
     if (outcome.kind != RunOutcome::Kind::Paused) {
         OpenPanel(false);
-        if (parts_.editor.isHidden()) parts_.status.ShowRunning();
+        if (parts_.editor.isHidden()) parts_.status.MainOver(QString::fromStdString(MainOverText()));
         return;
     }
     HoldTimer();

@@ -193,7 +193,7 @@ row count count "LuaJIT -joff (interpreter)" luajit.off s -
 row count count "LuaJIT (JIT on)" luajit s 1.0
 row count count "Kelvo count, KELVO_NATIVE=0" count.interp s -
 row "mul loop" mul "Kelvo mul loop, KELVO_NATIVE=0" mul.interp s 1.05
-row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.5
+row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.25
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 0.5
 row "deep jump" deep "Kelvo count" count s -
 row "deep jump" deep "Kelvo count, same text" shallow s 1.1
@@ -226,7 +226,7 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 [ -z "${samples[page.publish]:-}" ] || echo "published hello.fnt: $(median page.publish) bytes"
 if wanted page.paint || wanted page.publish; then
     site=${KELVO_SITE:-$here/../build-web/site}
-    echo "the page's bundles: $(cd "$site" && stat -c '%n %s bytes' codemirror.js gif-encoder.js player-bundle.js | paste -sd ';' | sed 's/;/; /g')"
+    echo "the page's bundles: $(cd "$site" && stat -c '%n %s bytes' page-bundle.js codemirror.js gif-encoder.js player-bundle.js | paste -sd ';' | sed 's/;/; /g')"
 fi
 
 # The native tier compiles a loop of 1,000 lines in 1 ms at most.

@@ -48,15 +48,14 @@ void EventRun::RunOn() {
                 Registers[5] = event_.x;
                 Registers[6] = event_.y;
                 step_ = Step::Left;
-                if ((event_.held & LeftButton) && LeftClickEntry > 0 && MouseLeftHook)
-                    Enter(LeftClickLabel, LeftClickEntry);
+                if ((event_.held & LeftButton) && LeftClickSectionOn()) Enter(LeftClickLabel, LeftClickEntry);
                 break;
             case ScriptEvent::Kind::MouseMove:
                 step_ = MouseMoveHook ? Step::Section : Step::Done;
                 if (!MouseMoveHook) break;
                 Registers[5] = event_.x;
                 Registers[6] = event_.y;
-                if (MouseMoveEntry > 0) Enter(MouseMoveLabel, MouseMoveEntry);
+                if (MouseMoveSectionOn()) Enter(MouseMoveLabel, MouseMoveEntry);
                 break;
             case ScriptEvent::Kind::Key:
                 Registers[2] = event_.key;
@@ -65,14 +64,13 @@ void EventRun::RunOn() {
                 break;
             case ScriptEvent::Kind::Tick:
                 step_ = Step::Section;
-                if (TimerEntry != 0) Enter(TimerLabel, TimerEntry);
+                if (TimerSectionOn()) Enter(TimerLabel, TimerEntry);
                 break;
             }
             break;
         case Step::Left:
             step_ = Step::Right;
-            if ((event_.held & RightButton) && RightClickEntry > 0 && MouseRightHook)
-                Enter(RightClickLabel, RightClickEntry);
+            if ((event_.held & RightButton) && RightClickSectionOn()) Enter(RightClickLabel, RightClickEntry);
             break;
         case Step::Right:
         case Step::Section: step_ = AfterSection(); break;

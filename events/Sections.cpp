@@ -39,20 +39,23 @@ void MouseMoveEvent(int16_t x, int16_t y) { EventRun({ScriptEvent::Kind::MouseMo
 
 void KeyDownEvent(uint16_t virtualKey) { EventRun({ScriptEvent::Kind::Key, 0, 0, 0, virtualKey}).RunOn(); }
 
+bool LeftClickSectionOn() { return LeftClickEntry > 0 && MouseLeftHook; }
+bool RightClickSectionOn() { return RightClickEntry > 0 && MouseRightHook; }
+bool MouseMoveSectionOn() { return MouseMoveEntry > 0 && MouseMoveHook; }
 bool KeySectionOn() { return KeyEntry > 0 && KeyHook; }
+bool TimerSectionOn() { return TimerEntry != 0; }
+
+namespace {
+std::string_view LabelIf(bool on, HandlerLabel label) { return on ? HandlerLabelTexts[label] : std::string_view(); }
+}  // namespace
 
 std::string_view SectionOfMouseDown(unsigned held) {
-    if ((held & LeftButton) && LeftClickEntry > 0 && MouseLeftHook) return HandlerLabelTexts[LeftClickLabel];
-    if ((held & RightButton) && RightClickEntry > 0 && MouseRightHook) return HandlerLabelTexts[RightClickLabel];
-    return {};
+    if ((held & LeftButton) && LeftClickSectionOn()) return HandlerLabelTexts[LeftClickLabel];
+    return LabelIf((held & RightButton) && RightClickSectionOn(), RightClickLabel);
 }
 
-std::string_view SectionOfMouseMove() {
-    return MouseMoveHook && MouseMoveEntry > 0 ? HandlerLabelTexts[MouseMoveLabel] : std::string_view();
-}
-
-std::string_view SectionOfKey() { return KeySectionOn() ? HandlerLabelTexts[KeyLabel] : std::string_view(); }
-
-std::string_view SectionOfTimer() { return TimerEntry != 0 ? HandlerLabelTexts[TimerLabel] : std::string_view(); }
+std::string_view SectionOfMouseMove() { return LabelIf(MouseMoveSectionOn(), MouseMoveLabel); }
+std::string_view SectionOfKey() { return LabelIf(KeySectionOn(), KeyLabel); }
+std::string_view SectionOfTimer() { return LabelIf(TimerSectionOn(), TimerLabel); }
 
 void TimerTickEvent() { EventRun({ScriptEvent::Kind::Tick, 0, 0, 0, 0}).RunOn(); }

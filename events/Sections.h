@@ -22,8 +22,13 @@ void MouseDownEvent(unsigned held, int16_t x, int16_t y);
 void MouseMoveEvent(int16_t x, int16_t y);
 // A key press on the window, with its Windows virtual-key code.
 void KeyDownEvent(uint16_t virtualKey);
-// A key press on the window runs the key section: the hook is on and the section was found.
+// Whether an event runs its section now: the hook is on and the section was found (a press runs
+// a click section only with its button among the buttons held).
+bool LeftClickSectionOn();
+bool RightClickSectionOn();
+bool MouseMoveSectionOn();
 bool KeySectionOn();
+bool TimerSectionOn();
 void TimerTickEvent();
 
 // The handler label of the section that each event would run now, or empty for none: what the

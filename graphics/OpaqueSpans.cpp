@@ -2,58 +2,12 @@
 #include "graphics/OpaqueSpans.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "graphics/SpanCopy.h"
 
 namespace {
 // Opaque pixels are compared whole, as DrawKeyed compares them.
 uint32_t Opaque(uint32_t keyPixel) { return keyPixel | 0xFF000000u; }
-
-// Four pixels at a time, in a vector register of every build (SSE2, NEON, WebAssembly's SIMD),
-// without a call: a sprite's runs are short, and a call of memcpy for each costs more than the copy
-// itself where memcpy is not built in (WebAssembly). No loop copies single pixels, which the
-// compiler would turn back into a call of memcpy.
-using FourPixels = uint32_t __attribute__((vector_size(16)));
-
-inline void CopyFour(uint32_t* __restrict out, const uint32_t* __restrict in) {
-    FourPixels v;
-    std::memcpy(&v, in, sizeof v);
-    std::memcpy(out, &v, sizeof v);
-}
-
-#ifdef __wasm__
-// n >= 4 pixels. WebAssembly: eight pixels a step, so that the compiler does not see a plain copy
-// loop and make it a memory.copy, whose fixed cost in the engine outweighs a sprite's short run.
-inline void CopyGroups(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        CopyFour(out + i, in + i);
-        CopyFour(out + i + 4, in + i + 4);
-    }
-    if (i + 4 <= n) {
-        CopyFour(out + i, in + i);
-        i += 4;
-    }
-    if (i < n) CopyFour(out + n - 4, in + n - 4);
-}
-#else
-// n >= 4 pixels: whole groups of four, then the last four again, overlapping, for the rest.
-inline void CopyGroups(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
-    int i = 0;
-    for (; i + 4 <= n; i += 4) CopyFour(out + i, in + i);
-    if (i < n) CopyFour(out + n - 4, in + n - 4);
-}
-#endif
-
-// A run of n pixels (source and target never overlap); a run shorter than four pixel by pixel.
-inline void CopyRun(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
-    if (n >= 4) {
-        CopyGroups(out, in, n);
-        return;
-    }
-    out[0] = in[0];
-    if (n > 1) out[1] = in[1];
-    if (n > 2) out[2] = in[2];
-}
 
 // The runs of one row of `dst`, the picture's row starting at dst column x, cut to columns
 // [0, dstWidth) of the target.
@@ -83,6 +37,7 @@ OpaqueSpans FindOpaqueSpans(const Bitmap& picture, uint32_t keyPixel) {
     s.Width = picture.Width;
     s.Height = picture.Height;
     s.KeyPixel = Opaque(keyPixel);
+    s.Pieces.Cut = static_cast<int64_t>(picture.Width) * picture.Height <= MaxPiecedPixels;
     s.RowStart.reserve(static_cast<std::size_t>(picture.Height) + 1);
     for (int y = 0; y < picture.Height; ++y) {
         s.RowStart.push_back(static_cast<uint32_t>(s.Runs.size()));
@@ -95,6 +50,7 @@ OpaqueSpans FindOpaqueSpans(const Bitmap& picture, uint32_t keyPixel) {
             const int start = x;
             while (x < picture.Width && row[x] != s.KeyPixel) ++x;
             s.Runs.push_back({start, x - start});
+            if (s.Pieces.Cut) CutRun(s.Pieces, picture.Width, y, start, x - start);
         }
     }
     s.RowStart.push_back(static_cast<uint32_t>(s.Runs.size()));
@@ -104,8 +60,13 @@ OpaqueSpans FindOpaqueSpans(const Bitmap& picture, uint32_t keyPixel) {
 void DrawSpans(Bitmap& dst, int x, int y, const Bitmap& picture, const OpaqueSpans& spans) {
     const int firstRow = std::max(0, -y), endRow = std::min(picture.Height, dst.Height - y);
     if (firstRow >= endRow || x >= dst.Width || x + picture.Width <= 0) return;
-    // Held in locals: the pixels written could otherwise be taken to change these fields.
     const bool whole = x >= 0 && x + picture.Width <= dst.Width;
+    // Wholly on the target, as most sprites are: the pieces, in loops that test nothing per run.
+    if (whole && firstRow == 0 && endRow == picture.Height && spans.Pieces.Cut) {
+        DrawPieces(dst.Row(y) + x, dst.Width, picture.Pixels.data(), spans.Pieces);
+        return;
+    }
+    // Held in locals: the pixels written could otherwise be taken to change these fields.
     const int dstWidth = dst.Width, srcWidth = picture.Width;
     uint32_t* const target = dst.Pixels.data();
     const uint32_t* const source = picture.Pixels.data();

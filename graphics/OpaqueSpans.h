@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/Bitmap.h"
+#include "graphics/SpanPieces.h"
 
 struct OpaqueRun {
     int32_t X = 0, Length = 0;
@@ -18,6 +19,7 @@ struct OpaqueSpans {
     uint32_t KeyPixel = 0;
     std::vector<uint32_t> RowStart;  // the runs of row y are Runs[RowStart[y]] to Runs[RowStart[y + 1] - 1]
     std::vector<OpaqueRun> Runs;
+    SpanPieces Pieces;  // the same runs, for a draw that lands wholly on its target
 
     // True when these runs were found on `picture` as it is now, with `keyPixel` left out.
     bool Fit(const Bitmap& picture, uint32_t keyPixel) const;

@@ -36,8 +36,8 @@ void DrawKeyedOnTarget(const Bitmap& picture, int32_t x, int32_t y) {
 }
 
 // The runs of each slot's picture, found when it is loaded and found again when a draw leaves out
-// another key colour than the last one (register 9 may change at any line) or the slot holds
-// another picture.
+// another key colour than the last one (register 9 may change at any line), when the slot holds
+// another picture, or after its pixels were changed in place (SlotPicturesChanged).
 std::array<OpaqueSpans, SlotCount + 1> SlotSpans;
 
 const OpaqueSpans& SpansOfSlot(int32_t slot, uint32_t keyPixel) {
@@ -46,6 +46,8 @@ const OpaqueSpans& SpansOfSlot(int32_t slot, uint32_t keyPixel) {
     return spans;
 }
 }  // namespace
+
+void SlotPicturesChanged() { SlotSpans.fill(OpaqueSpans()); }
 
 void CmdShape(const DecodedLine& d) {
     const int32_t slot = SlotOf(d.Args[0]);

@@ -17,6 +17,10 @@ std::string PictureFileName(std::string_view operand);
 void DrawTransparent(Bitmap& dest, int16_t x, int16_t y, const Bitmap& picture, int16_t sx, int16_t sy, int16_t w,
                      int16_t h, int32_t keyColour);
 
+// Forgets the runs found for the slots' pictures, which were changed in their own pixels (a step
+// back puts them back so): each slot's next draw finds them again.
+void SlotPicturesChanged();
+
 void CmdShape(const DecodedLine& d);
 void CmdShp(const DecodedLine& d);
 void CmdFig(const DecodedLine& d);

@@ -14,10 +14,8 @@ public:
     CodePages& operator=(const CodePages&) = delete;
 
     uint8_t* Data() const { return data_; }
-    std::size_t Size() const { return size_; }
     // From now on the pages can be run and read, never written. False when the system refuses.
     bool Seal();
-    bool Sealed() const { return sealed_; }
 
 private:
     uint8_t* data_ = nullptr;

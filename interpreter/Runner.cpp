@@ -20,9 +20,8 @@ bool RunLine() {
 }
 
 void ScanHandlerLabels() {
-    int32_t* entries[HandlerLabelCount] = {&TimerEntry, &KeyEntry, &LeftClickEntry, &RightClickEntry, &MouseMoveEntry};
     for (int h = 0; h < HandlerLabelCount; ++h) {
         int32_t line = Script.LastHandlerLabelLine(h);
-        if (line >= 0) *entries[h] = line + 1;
+        if (line >= 0) *HandlerEntries[h] = line + 1;
     }
 }

@@ -3,6 +3,7 @@
 // snapshot drops its differences and nothing else.
 #include "run/RunHistory.h"
 
+#include "graphics/SpriteCommands.h"
 #include "interpreter/LineTrap.h"
 
 namespace {
@@ -67,6 +68,7 @@ const RunHistory::Snapshot& RunHistory::Restore(int i) {
     }
     for (int j = static_cast<int>(snapshots_.size()) - 2; j >= i; --j)
         for (const auto& [k, diff] : snapshots_[j].back) diff.PutBack(PictureAt(k));
+    SlotPicturesChanged();  // in their own pixels, where the runs found for them cannot see it
     const Snapshot& s = snapshots_[i];
     s.state.PutBack();
     SectionLinesLeft = s.sectionLeft;

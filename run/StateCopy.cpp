@@ -11,7 +11,6 @@ Bitmap& PictureAt(int k) {
 }
 
 namespace {
-int32_t* const Entries[5] = {&TimerEntry, &KeyEntry, &LeftClickEntry, &RightClickEntry, &MouseMoveEntry};
 bool* const Hooks[4] = {&MouseLeftHook, &MouseRightHook, &KeyHook, &MouseMoveHook};
 
 const DecodedLine* LineOrEmpty(int32_t i) { return i >= 0 ? &Script.Decoded(i) : &ScriptLines::EmptyLine(); }
@@ -27,7 +26,7 @@ StateCopy StateCopy::Take(const StateCopy* before) {
     s.running = Running;
     s.bufferMode = BufferMode;
     for (int i = 0; i < 4; ++i) s.hooks[i] = *Hooks[i];
-    for (int i = 0; i < 5; ++i) s.entries[i] = *Entries[i];
+    for (int i = 0; i < HandlerLabelCount; ++i) s.entries[i] = *HandlerEntries[i];
     s.timer = Timer1State;
     s.telaWidth = TelaWidth;
     s.telaHeight = TelaHeight;
@@ -48,7 +47,7 @@ void StateCopy::PutBack() const {
     Running = running;
     BufferMode = bufferMode;
     for (int i = 0; i < 4; ++i) *Hooks[i] = hooks[i];
-    for (int i = 0; i < 5; ++i) *Entries[i] = entries[i];
+    for (int i = 0; i < HandlerLabelCount; ++i) *HandlerEntries[i] = entries[i];
     Timer1State = timer;
     TelaWidth = telaWidth;
     TelaHeight = telaHeight;

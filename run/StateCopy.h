@@ -24,7 +24,7 @@ struct StateCopy {
     int32_t nextLine = 0;
     bool running = false, bufferMode = false;
     std::array<bool, 4> hooks{};  // left press, right press, key press, mouse move
-    std::array<int32_t, 5> entries{};
+    std::array<int32_t, HandlerLabelCount> entries{};
     TimerState timer;
     int32_t telaWidth = 0, telaHeight = 0;
     int32_t currentLine = -1, argsLine = -1;  // the parse state, as lines; -1 for the empty line

@@ -125,11 +125,25 @@ TEST_F(StatusLineTest, SaysWhereKeysGoAndWhichSectionRuns) {
     QTest::keyClick(form.get(), Qt::Key_A);
     Host = form.get();
     EXPECT_EQ(host.seen, QStringList{"running the @keypr section: Ctrl+C stops it"});
-    EXPECT_EQ(StatusText(*form), "running: stop or Ctrl+C interrupts") << "after the section, what was shown";
+    EXPECT_EQ(StatusText(*form), "main program ended: \"stop\" returns to the editor")
+        << "after the section, how the main program stands";
     form->Rodar->click();
     EXPECT_EQ(StatusText(*form), "click into the text to type; keys go to the script");
     ClickIntoTheText();
     EXPECT_EQ(StatusText(*form), "");
+}
+
+// Once the main program gave control back, "running" would be untrue: the line says whether it
+// ended or waits for a key, and a key that resumes it is followed through to its end.
+TEST_F(StatusLineTest, SaysWhetherTheMainProgramEndedOrIsHalted) {
+    Run("let #10 1\nstop\nlet #10 2\n");
+    EXPECT_EQ(StatusText(*form),
+              "main program halted: a key or a click on the screen resumes it; \"stop\" returns to the editor");
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_EQ(Registers[10], 2) << "the key resumed the main program";
+    EXPECT_EQ(StatusText(*form), "main program ended: \"stop\" returns to the editor");
+    form->Rodar->click();
+    EXPECT_EQ(StatusText(*form), "click into the text to type");
 }
 
 // A text wider than the strip is cut there and whole in the tooltip.

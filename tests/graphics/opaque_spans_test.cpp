@@ -1,7 +1,9 @@
 // Drawing by opaque runs against the plain keyed drawing: pictures with holes, 1 pixel wide or all
-// key, cut by every edge of the target, and the runs of a slot following register 9 between draws.
+// key, runs of every length, wholly on the target or cut by each of its edges, and the runs of a
+// slot following register 9 between draws.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,21 @@ Bitmap Picture(int w, int h, uint32_t key, Hole hole) {
     return b;
 }
 
+// A picture drawn as text, one string a row: '.' is `key`, any other character an opaque pixel.
+Bitmap Drawn(const std::vector<std::string>& rows, uint32_t key) {
+    return Picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), key,
+                   [&](int x, int y) { return rows[y][x] == '.'; });
+}
+
+// Runs of every length that a draw copies differently: 1 to 3, 4 to 7, 8 to 15, 16 and more, exact
+// multiples of those widths and one pixel past them ('.' is the key).
+const std::vector<std::string> EveryRunLength = {
+    "ooooooooooooooooooooooooooooooooooooooooo", "oooooooooooooooo.ooooooooooooooooo.ooooo.",
+    "ooooooooooooooooooooooooooooooo.ooooooooo", "oooooooooooooooooooooooooooooooo.oooooooo",
+    "ooooooooooooooo.ooooooooooo.oooo.ooo.oo.o", "oooooooooooooooooooo.ooooooo.o.oooooooooo",
+    ".ooooooooooooooooooooooooooooooooooooooo.", "ooooooooooooooooooooooooooooooooo.ooooooo",
+};
+
 struct PictureCase {
     const char* name;
     Bitmap picture;
@@ -41,26 +58,36 @@ std::vector<PictureCase> Pictures() {
         {"one pixel wide", Picture(1, 7, Magenta, [](int, int y) { return y % 3 == 1; })},
         {"one pixel", Picture(1, 1, Magenta, [](int, int) { return false; })},
         {"one row", Picture(11, 1, Magenta, [](int x, int) { return x % 4 == 2; })},
+        {"runs of every length", Drawn(EveryRunLength, Magenta)},
+        {"larger than a sprite", Picture(520, 510, Magenta, [](int x, int y) { return (x + 2 * y) % 7 == 0; })},
     };
 }
 
-// Places against a 20 by 16 target: inside, across each edge and corner, and wholly outside.
-const int Places[][2] = {{0, 0},   {4, 3},   {-3, 5},  {15, 2},  {6, -4}, {7, 12},  {-5, -5}, {16, 13},
-                         {-4, 12}, {17, -2}, {19, 15}, {-12, 0}, {20, 0}, {0, -12}, {0, 16}};
+// Places of a w by h picture on a W by H target: wholly on it (at both corners and inside), across
+// each edge and corner, and wholly outside.
+std::vector<std::array<int, 2>> Places(int w, int h, int W, int H) {
+    return {{0, 0},          {W - w, H - h},  {3, 2},
+            {-w / 2 - 1, 2}, {W - w / 2, 3},  {4, -h / 2 - 1},
+            {5, H - h / 2},  {-2, -2},        {W - w + 2, H - h + 2},
+            {-w / 2, H - 2}, {W - 2, -h / 2}, {-w, 0},
+            {W, 0},          {0, -h},         {0, H}};
+}
 
 TEST(OpaqueSpans, DrawTheSamePixelsAsTheKeyedLoop) {
-    for (const PictureCase& c : Pictures())
+    for (const PictureCase& c : Pictures()) {
+        const int w = c.picture.Width, h = c.picture.Height, W = w + 20, H = h + 12;
         for (const uint32_t key : {Magenta, 0xFF010000u + 64 + 1, Black}) {
             const OpaqueSpans spans = FindOpaqueSpans(c.picture, key & 0xFFFFFFu);
-            for (const auto& at : Places) {
+            for (const auto& at : Places(w, h, W, H)) {
                 SCOPED_TRACE(testing::Message()
                              << c.name << " key " << std::hex << key << std::dec << " at " << at[0] << "," << at[1]);
-                Bitmap drawn = Ground(20, 16), expected = Ground(20, 16);
+                Bitmap drawn = Ground(W, H), expected = Ground(W, H);
                 DrawSpans(drawn, at[0], at[1], c.picture, spans);
-                DrawKeyed(expected, at[0], at[1], c.picture, 0, 0, c.picture.Width, c.picture.Height, key);
+                DrawKeyed(expected, at[0], at[1], c.picture, 0, 0, w, h, key);
                 EXPECT_EQ(drawn.Pixels, expected.Pixels);
             }
         }
+    }
 }
 
 // The runs were found for one picture and one key colour, and say so.

@@ -1,13 +1,16 @@
 // The debugger of the run layer with no window: breakpoints and their conditions, the moves from a
 // stop (step, step frame, run to a line, continue), watches, stops in handler sections, the run's
-// clock while stopped, stepping back and a script changed while stopped.
+// clock while stopped, stepping back (and drawing a slot that it put back) and a script changed
+// while stopped.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BmpWriter.h"
 #include "Unit5.h"
+#include "WorkingFolder.h"
 #include "interpreter/LineTrap.h"
 #include "run/DebugRun.h"
 #include "run/StartValues.h"
@@ -235,6 +238,27 @@ TEST(DebugRun, StepBackAndFrameBackPutTheStateBackAsItWas) {
     EXPECT_EQ(Registers[1], count - 1);
     while (debug.Continue().kind == Kind::Paused) {}
     EXPECT_EQ(Registers[1], 9);
+}
+
+// A step back that puts back a slot's picture in its pixels: the slot is drawn as that picture,
+// not by the runs of the one that the step back took away.
+TEST(DebugRun, ASlotPutBackByAStepBackIsDrawnAsItIsThen) {
+    WorkingFolder folder;
+    BmpSpec first, second;
+    first.width = second.width = 4;
+    first.height = second.height = 1;
+    first.pixels = {0xFF00FF, 0x112233, 0x445566, 0xFF00FF};
+    second.pixels = {0x778899, 0xFF00FF, 0xFF00FF, 0xAABBCC};
+    folder.Write("first.bmp", WriteBmp(first));
+    folder.Write("second.bmp", WriteBmp(second));
+    Load("shape 1 \"first\"\npause 10\nshp 1 0 0\nshape 1 \"second\"\npause 10\nshp 1 0 0\nend\n");
+    DebugRun debug;
+    debug.SetBreakpoint(5);
+    ASSERT_EQ(debug.Run(Start).kind, Kind::Paused);  // the second picture loaded, not drawn
+    const std::vector<uint32_t> drawn = Screen.Pixels;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(debug.StepBack().kind, Kind::Paused);  // the first picture back, not drawn
+    ASSERT_EQ(debug.Step().kind, Kind::Paused);
+    EXPECT_EQ(Screen.Pixels, drawn);
 }
 
 TEST(DebugRun, ScriptChangedWhileStoppedRefusesEveryMove) {

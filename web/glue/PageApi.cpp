@@ -10,6 +10,7 @@
 #include "files/ScriptBytes.h"
 #include "graphics/BmpReader.h"
 #include "run/ErrorText.h"
+#include "run/MainOverText.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 #include "web/glue/EditorText.h"
@@ -105,6 +106,11 @@ EMSCRIPTEN_KEEPALIVE void KelvoRequestStop() { RequestStop(); }
 EMSCRIPTEN_KEEPALIVE const char* KelvoErrorText() { return errorText.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE int KelvoStoppedLine() { return stoppedLine; }
+
+EMSCRIPTEN_KEEPALIVE const char* KelvoMainOverText() {
+    scratch = MainOverText();
+    return scratch.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE int KelvoTimerEnabled() { return Timer1State.Enabled; }
 

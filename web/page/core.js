@@ -14,13 +14,26 @@ export const SectionBits = { LeftClick: 1, RightClick: 2, Key: 4, MouseMove: 8, 
 // What KelvoTickDue answers: what a timer tick that falls due does.
 export const TickAction = { Run: 0, Hold: 1, Drop: 2, RunForHeld: 3 };
 
-// `options` go to the module as they are: a published game gives the program and the files
-// themselves (wasmBinary, getPreloadedPackage) instead of their addresses.
-export async function loadCore(page, options = {}) {
+// The program's download, compilation and files begun, before the page is ready to take its
+// calls: `page` gets them once loadCore is given it. `options` go to the module as they are: a
+// published game gives the program and the files themselves (wasmBinary, getPreloadedPackage)
+// instead of their addresses.
+export function startCore(options = {}) {
+  const page = {};
   // eslint-disable-next-line no-undef
-  const m = await KelvoModule({ kelvoPage: page, ...options });
+  const module = KelvoModule({ kelvoPage: page, ...options }).then(m => {
+    // Its first state and the working folder, at once: the page's thread is still free then.
+    m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
+    return m;
+  });
+  return { page, module };
+}
+
+// The core ready for `page`'s calls (paint, resize, timer...), from what startCore began.
+export async function loadCore(page, options = {}, started = startCore(options)) {
+  Object.assign(started.page, page);
+  const m = await started.module;
   const run = (name, types = [], args = []) => m.ccall(name, 'number', types, args, { async: true });
-  m.ccall('KelvoStart', null, ['string'], [WorkFolder]);
   // Text goes to the core through the heap, with its length: the stack holds a few kilobytes, and
   // a NUL byte does not end a script.
   const given = (bytes, call) => {
@@ -67,6 +80,7 @@ export async function loadCore(page, options = {}) {
     requestStop: () => m._KelvoRequestStop(),
     errorText: () => m.UTF8ToString(m._KelvoErrorText()),
     stoppedLine: () => m._KelvoStoppedLine(),
+    mainOverText: () => m.UTF8ToString(m._KelvoMainOverText()),
     timerEnabled: () => m._KelvoTimerEnabled() !== 0,
     register: i => m._KelvoRegister(i),
     limitFrames: n => m._KelvoLimitFrames(n),

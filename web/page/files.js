@@ -70,9 +70,10 @@ export class Files {
     this.given.set(name, bytes);
   }
 
-  // The pictures that the browser kept, back in the working folder.
-  async restore() {
-    for (const [name, bytes] of await this.storage.pictures()) this.write(name, bytes);
+  // The pictures that the browser kept (`kept`, as the storage's pictures() gives them), back in the
+  // working folder.
+  async restore(kept = this.storage.pictures()) {
+    for (const [name, bytes] of await kept) this.write(name, bytes);
   }
 
   // [name, bytes] of the pictures given to the page that the script names, in the script's order.

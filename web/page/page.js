@@ -1,6 +1,8 @@
 // The workbench on the page: the run button and its two branches, the screen's mouse and the
 // window's keys, the shortcuts, the timer, the error box, the status line, the autosave and
 // "share" and the picture editor, wired to the core.
+import { storageOpening, picturesKept } from './open-storage.js';
+import { coreStarted } from './start-core.js';
 import { loadCore, Outcome, SectionBits } from './core.js';
 import { Screen } from './screen.js';
 import { EventGate } from './gate.js';
@@ -9,7 +11,6 @@ import { virtualKey, isInterruptKey, shortcutOf } from './keys.js';
 import { linkFor, scriptIn, MaxLinkLength } from './share.js';
 import { Editor } from './editor.js';
 import { PageTimer } from './timer.js';
-import { BrowserStore } from './storage.js';
 import { StatusLine } from './status.js';
 import { Findings } from './findings.js';
 import { Guide } from './guide.js';
@@ -41,7 +42,7 @@ const core = await loadCore({
   timer: (enabled, interval, restart) => timer.set(enabled, interval, restart),
   screenTime: () => recorder.screenTime(),
   recordedFrame: (rgba, w, h, delay) => recorder.frame(rgba, w, h, delay),
-});
+}, {}, coreStarted);
 const editor = new Editor($('Fonte'), core, {
   onEdit: () => {
     autosave();
@@ -52,7 +53,7 @@ const editor = new Editor($('Fonte'), core, {
   onCursor: () => findings.showCursor(),
   hoverAllowed: () => !busy,
 });
-const storage = await BrowserStore.open();
+const storage = await storageOpening;
 // With breakpoints or watches set, "run" and the events go through the debugger.
 const debug = new PageDebugger({
   core, editor, status, timer, storage, panel: $('DebugPanel'), runLines, returnToEditor,
@@ -135,6 +136,7 @@ async function runLines(call, what = () => '') {
     findings.showCursor();
   }
   if (outcome === Outcome.FrameLimit) framesDone = true;
+  if (outcome === Outcome.Ended && rodar.textContent !== 'run') status.over(core.mainOverText());
 }
 
 // What an event runs, for the status line: the sections of `bits` that are on, then a main program
@@ -195,6 +197,7 @@ async function rodarClick() {
 
 function returnToEditor() {
   rodar.textContent = 'run';
+  status.over('');
   core.returnToEditor();
   timer.stop();
   editor.show();
@@ -366,7 +369,7 @@ async function openLinkedScript() {
 addEventListener('hashchange', () => { if (!busy) openLinkedScript(); });
 addEventListener('pagehide', autosave);
 
-await files.restore();
+await files.restore(picturesKept);
 offerBefore();
 const kept = storage.script();
 if (kept !== null) {
@@ -375,14 +378,19 @@ if (kept !== null) {
 }
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
 await openLinkedScript();
-findings.checkNow();
+// What can wait for the page's first frame: the editor shows its text first, its findings just after.
+const afterFirstFrame = run => requestAnimationFrame(() => setTimeout(run));
+afterFirstFrame(() => findings.checkNow());
 noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
-// The page installs as an app and opens offline through its service worker (served pages only).
-if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+// The page installs as an app and opens offline through its service worker (served pages only),
+// registered after the first frame: its first start fetches every file of the site again.
+function keepOffline() {
   navigator.serviceWorker.register('sw.js')
     .catch(e => say(`${$('Message').textContent} This page will not open offline here (${e.message}).`.trim()));
+}
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) afterFirstFrame(keepOffline);
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {

@@ -1,6 +1,8 @@
 // The status line in the button strip, between "load" and "run": what runs and how to stop it;
-// else where the debugger holds the run, or why it refused a move; else, while the editor is shown but keys go to the script, where to click to type; else the
-// last error with its line until the script is edited; else the finding of the cursor's line.
+// else where the debugger holds the run, or why it refused a move; else, while the editor is shown
+// but keys go to the script, where to click to type; else the last error with its line until the
+// script is edited; else how a main program that gave control back stands; else the finding of the
+// cursor's line.
 // A text wider than the strip is cut with "…" there and shown whole on hover.
 const onLine = (line, text) => (line < 0 ? text : `line ${line + 1}: ${text}`);
 
@@ -11,6 +13,7 @@ export class StatusLine {
     this.element = element;
     this.runningText = '';
     this.stoppedText = '';
+    this.overText = '';
     this.keysToScript = false;
     this.errorText = '';
     this.findingText = '';
@@ -30,6 +33,12 @@ export class StatusLine {
   // While the debugger holds the run; '' once the run goes on or is over.
   stopped(text) {
     this.stoppedText = text;
+    this.refresh();
+  }
+
+  // How the main program stands once it gave control back with the screen shown; '' for nothing.
+  over(text) {
+    this.overText = text;
     this.refresh();
   }
 
@@ -57,7 +66,7 @@ export class StatusLine {
   }
 
   refresh() {
-    const text = this.runningText || this.stoppedText || (this.keysToScript && KeysToScriptText) || this.errorText || this.findingText;
+    const text = this.runningText || this.stoppedText || (this.keysToScript && KeysToScriptText) || this.errorText || this.overText || this.findingText;
     if (this.element.textContent !== text) this.element.textContent = text;
     if (this.element.title !== text) this.element.title = text;
   }

@@ -34,7 +34,11 @@ export class BrowserStore {
   static async open() {
     const s = new BrowserStore();
     s.local = localStore();
-    s.db = s.local ? await openDatabase() : null;
+    const db = s.local ? openDatabase() : null;
+    // The first read of the local storage loads all of it, the page's thread waiting: done while
+    // the database opens, the page's later reads cost nothing.
+    s.script();
+    s.db = await db;
     return s;
   }
 

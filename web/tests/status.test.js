@@ -1,6 +1,7 @@
 // The status line in headless Chromium: what runs and how to stop it, in the main program and in a
-// section; where keys go while the editor is shown without them; the last error until an edit; the
-// check's finding of the cursor's line; a long text cut in the strip and whole on hover.
+// section; whether a main program that gave control back ended or is halted; where keys go while
+// the editor is shown without them; the last error until an edit; the check's finding of the
+// cursor's line; a long text cut in the strip and whole on hover.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { testBench, openPage, idle, runScript } from './support.js';
@@ -44,6 +45,19 @@ test('the status line says what runs and how to stop it, and where keys go while
   await untilStatus(page, '');
   await page.evaluate(() => document.activeElement.blur());
   await untilStatus(page, 'click into the text to type; keys go to the script');
+  assert.deepEqual(page.errors, []);
+});
+
+test('once the main program gave control back, the status line says whether it ended or is halted', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await runScript(page, 'let #10 1\nstop\nlet #10 2\n');
+  await untilStatus(page, 'main program halted: a key or a click on the screen resumes it; "stop" returns to the editor');
+  await page.keyboard.press('KeyA');
+  await idle(page);
+  await untilStatus(page, 'main program ended: "stop" returns to the editor');
+  assert.equal(await page.evaluate(() => window.kelvo.core.register(10)), 2, 'the key resumed the main program');
+  await page.click('#Rodar');
+  await untilStatus(page, '');
   assert.deepEqual(page.errors, []);
 });
 

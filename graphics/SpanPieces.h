@@ -1,0 +1,32 @@
+// A picture's opaque runs cut into blocks of 16, 8, 4 and 1 pixels, so that a draw wholly on the
+// target copies them in four plain loops: no test per run, no loop whose length changes per row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Block widths, widest first; pieces of a run may overlap (they copy the same pixels).
+constexpr std::array<int, 4> PieceWidths = {16, 8, 4, 1};
+
+struct SpanPiece {
+    int32_t Source = 0;      // the offset of its first pixel in the picture
+    int32_t Row = 0, X = 0;  // where it lands, from the picture's top-left corner
+};
+
+// Only pictures of sprite size are cut: the pieces of a picture with many short runs take more
+// memory than its pixels, and a large picture's draw costs more in pixels than in tests per run.
+constexpr int64_t MaxPiecedPixels = 512 * 512;
+
+struct SpanPieces {
+    bool Cut = false;  // false: the picture is too large, the runs are drawn one by one
+    std::array<std::vector<SpanPiece>, PieceWidths.size()> Of;  // Of[i]: blocks of PieceWidths[i]
+};
+
+// Adds the pieces of a run of `length` pixels at (x, row) of a picture `width` pixels wide.
+void CutRun(SpanPieces& pieces, int width, int row, int x, int length);
+
+// Copies every piece from `source` (the picture's pixels) to `target`, the pixel where the
+// picture's top-left corner lands, in rows `stride` pixels apart; the picture must lie wholly on
+// the target.
+void DrawPieces(uint32_t* target, int stride, const uint32_t* source, const SpanPieces& pieces);
