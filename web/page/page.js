@@ -28,7 +28,7 @@ const DoubleClickMs = 400;
 const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $('ErrorBox');
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
-let busy = false, runStartedAt = 0, framesDone = false;
+let busy = false, runStartedAt = 0, quietSince = 0, framesDone = false;
 const lastStop = { asked: 0, over: 0 };  // when the last stop was asked for, and when the run ended
 const gate = new EventGate(() => busy, () => !errorBox.hidden, (running, held) => core.tickDue(running, held));
 
@@ -125,6 +125,7 @@ async function runLines(call, what = () => '') {
     outcome = await call();
   } finally {
     busy = false;
+    quietSince = performance.now();
     status.runOver();
     noteKeys();
   }
@@ -385,12 +386,23 @@ noteKeys();
 if (!storage.kept) say(`${$('Message').textContent} ${NotKept}`.trim());
 
 // The page installs as an app and opens offline through its service worker (served pages only),
-// registered after the first frame: its first start fetches every file of the site again.
+// registered once the page has run no script for a second since its first frame, or 10 s after the
+// start whatever runs: its first start fetches every file of the site again and the browser
+// prepares the core's code for its cache, which on a small machine slowed a script run at once to
+// half its speed.
+const OfflineQuietMs = 1000, OfflineWaitMs = 10000;
 function keepOffline() {
+  const now = performance.now();
+  if (now < OfflineWaitMs && (busy || now - quietSince < OfflineQuietMs)) return setTimeout(keepOffline, 250);
   navigator.serviceWorker.register('sw.js')
     .catch(e => say(`${$('Message').textContent} This page will not open offline here (${e.message}).`.trim()));
 }
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) afterFirstFrame(keepOffline);
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+  afterFirstFrame(() => {
+    quietSince = Math.max(quietSince, performance.now());
+    keepOffline();
+  });
+}
 
 // For the tests and for a look from the browser's console.
 window.kelvo = {

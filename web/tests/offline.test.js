@@ -1,6 +1,6 @@
 // The page as an installed app in headless Chromium: its manifest and icons make it installable, its
 // service worker lets it open and run an example with no server once visited, and a new build on
-// the server replaces the kept one at the next visit.
+// the server replaces the kept one at the next visit; the worker waits while a script runs at the start.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -57,4 +57,25 @@ test('installable, opened and run with no server, and a new build replaces the k
   await page.reload();
   await ready(page);
   assert.equal(await newBuild(), 'new', 'offline: the new build kept');
+});
+
+// Its first start fetches the whole site again and the browser prepares the core's code for its
+// cache: a script run at once keeps the processor to itself, and the page registers once it is quiet.
+test('the service worker waits while a script runs at the start, and is registered once it ends', async () => {
+  const site = await serveSite(Site, 0);  // a port of its own: an origin with no worker yet
+  try {
+    const page = await openPage(browser, site.url);
+    const registered = () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()) !== undefined);
+    await page.evaluate(() => window.kelvo.editor.replace(':a\npause 20\ngoto a\n'));
+    await page.click('#Rodar');
+    await new Promise(r => setTimeout(r, 1500));
+    const early = await page.evaluate(() => performance.now() < 9000);  // past 10 s it registers whatever runs
+    if (early) assert.equal(await registered(), false, 'no worker while the script runs');
+    await page.click('#Rodar');  // "stop"
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.equal(await registered(), true);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await site.close();
+  }
 });
