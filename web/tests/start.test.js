@@ -1,26 +1,18 @@
 // The page's start in headless Chromium: every file that it asks for until it is ready is named in
 // index.html, so that the browser asks for them all at once instead of one round of modules after
 // another as each importer is read.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Site, serveSite, launchBrowser } from './support.js';
+import { Site, testBench } from './support.js';
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const bench = testBench('start');
 
 test('every file asked for until the page is ready is named in index.html', async () => {
   const html = fs.readFileSync(path.join(Site, 'index.html'), 'utf8');
   const named = new Set([...html.matchAll(/<(?:script|link)\b[^>]*\b(?:src|href)="([^"]+)"/g)].map(m => m[1]));
-  const page = await browser.newPage();
+  const page = await bench.browser.newPage();
   // The moment the page is ready, seen from the page itself.
   await page.evaluateOnNewDocument(() => {
     const look = () => {
@@ -29,7 +21,7 @@ test('every file asked for until the page is ready is named in index.html', asyn
     };
     requestAnimationFrame(look);
   });
-  await page.goto(site.url);
+  await page.goto(bench.site.url);
   await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 30000 });
   const asked = await page.evaluate(() => performance.getEntriesByType('resource')
     .filter(e => e.startTime < window.readyAt).map(e => new URL(e.name).pathname.slice(1)));
