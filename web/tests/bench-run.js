@@ -8,6 +8,11 @@ import { serveSite, launchBrowser, openPage } from './support.js';
 const [script, register] = process.argv.slice(2);
 const site = await serveSite();
 const browser = await launchBrowser();
+// A browser just started loads its own built-in pages in processes of its own for a few seconds
+// (a trace shows their modules compiled all through a run begun at once): the row measures the
+// page, so it opens once the browser has settled.
+const BrowserSettleMs = 3000;
+await new Promise(resolve => setTimeout(resolve, BrowserSettleMs));
 try {
   const page = await openPage(browser, site.url);
   const pictures = fs.readdirSync('.').filter(n => n.endsWith('.bmp')).map(n => [n, [...fs.readFileSync(n)]]);
