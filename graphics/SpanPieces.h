@@ -10,8 +10,8 @@
 constexpr std::array<int, 4> PieceWidths = {16, 8, 4, 1};
 
 struct SpanPiece {
-    int32_t Source = 0;      // the offset of its first pixel in the picture
-    int32_t Row = 0, X = 0;  // where it lands, from the picture's top-left corner
+    int32_t Source = 0;  // the offset of its first pixel in the picture, row by row
+    int32_t Target = 0;  // where it lands, from the picture's top-left corner, on a target Stride wide
 };
 
 // Only pictures of sprite size are cut: the pieces of a picture with many short runs take more
@@ -20,11 +20,15 @@ constexpr int64_t MaxPiecedPixels = 512 * 512;
 
 struct SpanPieces {
     bool Cut = false;  // false: the picture is too large, the runs are drawn one by one
-    std::array<std::vector<SpanPiece>, PieceWidths.size()> Of;  // Of[i]: blocks of PieceWidths[i]
+    int Width = 0;     // the picture's
+    // Of[i]: blocks of PieceWidths[i]. Their targets are kept for the width of the last target drawn
+    // on (mutable: they follow from the sources), so that a draw does no multiplication per piece.
+    mutable int Stride = 0;
+    mutable std::array<std::vector<SpanPiece>, PieceWidths.size()> Of;
 };
 
-// Adds the pieces of a run of `length` pixels at (x, row) of a picture `width` pixels wide.
-void CutRun(SpanPieces& pieces, int width, int row, int x, int length);
+// Adds the pieces of a run of `length` pixels at (x, row) of a picture `pieces.Width` pixels wide.
+void CutRun(SpanPieces& pieces, int row, int x, int length);
 
 // Copies every piece from `source` (the picture's pixels) to `target`, the pixel where the
 // picture's top-left corner lands, in rows `stride` pixels apart; the picture must lie wholly on

@@ -73,18 +73,21 @@ std::vector<std::array<int, 2>> Places(int w, int h, int W, int H) {
             {W, 0},          {0, -h},         {0, H}};
 }
 
+// The same runs drawn on targets of two widths in turn, as on the screen before and after "tela".
 TEST(OpaqueSpans, DrawTheSamePixelsAsTheKeyedLoop) {
     for (const PictureCase& c : Pictures()) {
-        const int w = c.picture.Width, h = c.picture.Height, W = w + 20, H = h + 12;
+        const int w = c.picture.Width, h = c.picture.Height, H = h + 12;
         for (const uint32_t key : {Magenta, 0xFF010000u + 64 + 1, Black}) {
             const OpaqueSpans spans = FindOpaqueSpans(c.picture, key & 0xFFFFFFu);
-            for (const auto& at : Places(w, h, W, H)) {
-                SCOPED_TRACE(testing::Message()
-                             << c.name << " key " << std::hex << key << std::dec << " at " << at[0] << "," << at[1]);
-                Bitmap drawn = Ground(W, H), expected = Ground(W, H);
-                DrawSpans(drawn, at[0], at[1], c.picture, spans);
-                DrawKeyed(expected, at[0], at[1], c.picture, 0, 0, w, h, key);
-                EXPECT_EQ(drawn.Pixels, expected.Pixels);
+            for (const int W : {w + 20, w + 37, w + 20}) {
+                for (const auto& at : Places(w, h, W, H)) {
+                    SCOPED_TRACE(testing::Message() << c.name << " key " << std::hex << key << std::dec << " on " << W
+                                                    << " wide at " << at[0] << "," << at[1]);
+                    Bitmap drawn = Ground(W, H), expected = Ground(W, H);
+                    DrawSpans(drawn, at[0], at[1], c.picture, spans);
+                    DrawKeyed(expected, at[0], at[1], c.picture, 0, 0, w, h, key);
+                    EXPECT_EQ(drawn.Pixels, expected.Pixels);
+                }
             }
         }
     }
