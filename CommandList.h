@@ -5,8 +5,9 @@
 // runs it; the operands that must be present, or the line runs nothing; what it does with each
 // operand, in order (OperandRole; a label operand is the one its jumps search for); the outcomes
 // of comparing the register with the value on which the line jumps (JumpWhen); the kind of its
-// fast form (FastKind), General when it has none. The order is the order in which words are
-// compared. "end" has no routine: only the runner looks at it.
+// fast form (FastKind), General when it has none, Wait when it may also wait for the front end.
+// The order is the order in which words are compared. "end" has no routine: only the runner looks
+// at it.
 
 // clang-format off
 //      id      word      routine                      needs           operands                            jumps when      fast form
@@ -26,7 +27,7 @@ COMMAND(Shp,    "shp",    CmdShp,                      Needs(),        Roles(Slo
 COMMAND(Fig,    "fig",    CmdFig,                      Needs(),        Roles(Picture, Value, Value, Value), Never,          General)
 COMMAND(Buffer, "buffer", CmdBuffer,                   Needs(),        Roles(Switch),                      Never,          General)
 COMMAND(Stop,   "stop",   CmdStop,                     Needs(),        Roles(),                            Never,          General)
-COMMAND(Pause,  "pause",  CmdPause,                    Needs(),        Roles(Value),                       Never,          General)
+COMMAND(Pause,  "pause",  CmdPause,                    Needs(),        Roles(Value),                       Never,          Wait)
 COMMAND(Shape,  "shape",  CmdShape,                    Needs(1),       Roles(Slot, Picture),               Never,          General)
 COMMAND(Var,    "var",    CmdVar,                      Needs(1, 2),    Roles(Register, NewName),           Never,          General)
 COMMAND(Mouse,  "mouse",  CmdMouse,                    Needs(),        Roles(Switch, Switch, Switch),      Never,          General)

@@ -30,7 +30,7 @@ bool FastForms = true;
 namespace {
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
-    Undecoded, General, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
+    Undecoded, General, Wait, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
 };
 
 // Hands the position of the loop to the module state: the program counter, and the lines last run
@@ -59,6 +59,16 @@ struct LoopCounts {
     int32_t tick;
 };
 
+// The line at NextLine the general way, counted, the loop's position published; true at a line
+// "end". The hook's count may have run out afterwards.
+template <bool InSection>
+inline bool RunGeneralLine(LoopCounts& counts) {
+    if (RunLine()) return true;
+    if constexpr (InSection) --counts.left;
+    counts.tick -= LineHookGeneralWeight;
+    return false;
+}
+
 // What runs outside the loop's own lines, the loop's position published; true at a line "end".
 // General: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the
 // hook's call.
@@ -70,9 +80,7 @@ inline bool CallOutOfLoop(Exit why, LoopCounts& counts) {
         LinesRun = run + 1;
     }
     if (why != Exit::Hook) {
-        if (RunLine()) return true;
-        if constexpr (InSection) --counts.left;
-        counts.tick -= LineHookGeneralWeight;
+        if (RunGeneralLine<InSection>(counts)) return true;
         if (counts.tick > 0) return false;
     }
     counts.tick = LineHookCount;
@@ -82,8 +90,9 @@ inline bool CallOutOfLoop(Exit why, LoopCounts& counts) {
 
 // In the page a pause or a page turn unwinds the stack (asyncify) through every function that
 // calls out, and each such function runs instrumented, slower. There the loop's own lines return to
-// their caller for every call out, so that they run in a function of their own that calls nothing
-// that unwinds; elsewhere the loop makes its calls out itself.
+// their caller for every call out that may unwind (the hook, the trap, a line that may wait), so
+// that they run in a function of their own that calls nothing that unwinds; a line that cannot
+// wait runs in place, as everywhere. Elsewhere the loop makes all its calls out itself.
 #ifdef __EMSCRIPTEN__
 constexpr bool ReturnToCallOut = true;
 #define LOOP_LINES __attribute__((noinline))
@@ -126,12 +135,14 @@ LOOP_LINES Exit RunStretch(LoopCounts& counts) {
     using Place = Step;
     Step step;
 #endif
-    // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way.
-    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Quiet), AT(QuietArgs), AT(End), AT(Past), AT(Let),
-                                 AT(Add),       AT(Sub),     AT(Rnd),   AT(If),        AT(Goto), AT(AddIf), AT(SubIf)};
-    static const Place Plain[] = {AT(General), AT(General), AT(General), AT(General), AT(General),
-                                  AT(Past),    AT(General), AT(General), AT(General), AT(General),
-                                  AT(General), AT(General), AT(General), AT(General)};
+    // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way, and outside the
+    // loop's own lines, as a line that may wait.
+    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait),  AT(Quiet), AT(QuietArgs),
+                                 AT(End),       AT(Past),    AT(Let),   AT(Add),   AT(Sub),
+                                 AT(Rnd),       AT(If),      AT(Goto),  AT(AddIf), AT(SubIf)};
+    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
     static_assert(std::size(Fast) == static_cast<std::size_t>(FastKind::KindCount));
     static_assert(std::size(Plain) == std::size(Fast));
     const Place* const table = FastForms ? Fast : Plain;
@@ -302,7 +313,19 @@ dispatch:
         Publish(pc, current, args);
         Script.Prepare(pc);
         DISPATCH(table);
-    STEP(General)
+    STEP(General)  // a line that cannot wait: in the page too, it runs here
+        PUBLISH(pc, current, args);
+        if constexpr (ReturnToCallOut) {
+            counts.left = left;
+            counts.tick = tick;
+            if (RunGeneralLine<InSection>(counts)) return Exit::Ended;
+            left = counts.left;
+            tick = counts.tick;
+            if (tick <= 0) LEAVE(Exit::Hook);
+            goto reload;
+        }
+        CALL_OUT(Exit::General);
+    STEP(Wait)
         PUBLISH(pc, current, args);
         CALL_OUT(Exit::General);
 #if !KELVO_COMPUTED_GOTO

@@ -9,6 +9,8 @@ struct DecodedLine;
 enum class FastKind : uint8_t {
     Undecoded,  // not run since the text was set: the loop prepares it first
     General,    // run through the command table
+    Wait,       // run through the command table, and may wait for the front end (a pause): in the
+                // page, whose waits unwind the stack, the loop leaves its own lines to run it
     Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
     QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, lines
                 // without an operand that their command needs, jumps to a label no line bears
