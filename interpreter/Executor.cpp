@@ -6,6 +6,7 @@
 
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
+#include "interpreter/CommandTable.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/LineTrap.h"
 #include "interpreter/NativeTier.h"
@@ -30,7 +31,7 @@ bool FastForms = true;
 namespace {
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
-    Undecoded, General, Wait, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
+    Undecoded, General, Wait, Draw, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
 };
 
 // Hands the position of the loop to the module state: the program counter, and the lines last run
@@ -137,12 +138,12 @@ LOOP_LINES Exit RunStretch(LoopCounts& counts) {
 #endif
     // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way, and outside the
     // loop's own lines, as a line that may wait.
-    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait),  AT(Quiet), AT(QuietArgs),
-                                 AT(End),       AT(Past),    AT(Let),   AT(Add),   AT(Sub),
-                                 AT(Rnd),       AT(If),      AT(Goto),  AT(AddIf), AT(SubIf)};
-    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
+    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait), AT(Draw),  AT(Quiet),
+                                 AT(QuietArgs), AT(End),     AT(Past), AT(Let),   AT(Add),
+                                 AT(Sub),       AT(Rnd),     AT(If),   AT(Goto),  AT(AddIf), AT(SubIf)};
+    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
     static_assert(std::size(Fast) == static_cast<std::size_t>(FastKind::KindCount));
     static_assert(std::size(Plain) == std::size(Fast));
     const Place* const table = FastForms ? Fast : Plain;
@@ -328,6 +329,12 @@ dispatch:
     STEP(Wait)
         PUBLISH(pc, current, args);
         CALL_OUT(Exit::General);
+    STEP(Draw)  // the line's position published as the general way leaves it, and counted as such
+        PUBLISH(pc + 1, pc, pc);
+        ExecuteLine(*CurrentParsed);
+        args = current = pc++;
+        tick -= LineHookGeneralWeight - 1;
+        NEXT_LINE(1);
 #if !KELVO_COMPUTED_GOTO
     }
 #endif
