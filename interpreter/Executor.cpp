@@ -1,6 +1,7 @@
 // The one loop that runs script lines, for the main program and for handler sections alike: common
-// lines by their fast form (FastOps.h), any other line by a general step that hands the state over,
-// runs the line through RunLine and the command table, and takes the state back.
+// lines by their fast form (FastOps.h), drawings through the command table in place, any other line
+// by a general step that hands the state over, runs the line through RunLine and the command table,
+// and takes the state back.
 #include <algorithm>
 #include <iterator>
 
