@@ -5,10 +5,9 @@
 // runs it; the operands that must be present, or the line runs nothing; what it does with each
 // operand, in order (OperandRole; a label operand is the one its jumps search for); the outcomes
 // of comparing the register with the value on which the line jumps (JumpWhen); the kind of its
-// fast form (FastKind): General when it has none, Wait when it may also wait for the front end, Draw
-// for a drawing that the loop runs itself.
-// The order is the order in which words are compared. "end" has no routine: only the runner looks
-// at it.
+// fast form (FastKind): General when it has none, Wait when it may also wait for the front end,
+// Draw for a drawing that the loop runs itself. The order is the order in which words are
+// compared. "end" has no routine: only the runner looks at it.
 
 // clang-format off
 //      id      word      routine                      needs           operands                            jumps when      fast form
