@@ -50,9 +50,9 @@ inline void JoinedJump(const FastOp& op, int32_t compared, int32_t& pc, int32_t&
 }
 
 // Why the loop's own lines stopped: a line "end", the end of the run or of a section's budget, or
-// something that runs outside the loop (a general line, the hook, the trap) with the loop's position
-// published.
-enum class Exit : uint8_t { Ended, Stopped, General, Hook, Trap };
+// something that runs outside the loop (a line that may wait, the hook, the trap) with the loop's
+// position published.
+enum class Exit : uint8_t { Ended, Stopped, Wait, Hook, Trap };
 
 // What the loop carries from one stretch of its own lines to the next: a section's budget, and the
 // lines until the hook's next call.
@@ -72,8 +72,8 @@ inline bool RunGeneralLine(LoopCounts& counts) {
 }
 
 // What runs outside the loop's own lines, the loop's position published; true at a line "end".
-// General: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the
-// hook's call.
+// Wait: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the hook's
+// call.
 template <bool InSection>
 inline bool CallOutOfLoop(Exit why, LoopCounts& counts) {
     if (why == Exit::Trap) {  // the trap may throw; when it returns, the line runs the general way
@@ -315,21 +315,18 @@ dispatch:
         Publish(pc, current, args);
         Script.Prepare(pc);
         DISPATCH(table);
-    STEP(General)  // a line that cannot wait: in the page too, it runs here
+    STEP(General)  // a line that cannot wait runs here in every build; then the hook, when its count ran out
         PUBLISH(pc, current, args);
-        if constexpr (ReturnToCallOut) {
-            counts.left = left;
-            counts.tick = tick;
-            if (RunGeneralLine<InSection>(counts)) return Exit::Ended;
-            left = counts.left;
-            tick = counts.tick;
-            if (tick <= 0) LEAVE(Exit::Hook);
-            goto reload;
-        }
-        CALL_OUT(Exit::General);
+        counts.left = left;
+        counts.tick = tick;
+        if (RunGeneralLine<InSection>(counts)) return Exit::Ended;
+        left = counts.left;
+        tick = counts.tick;
+        if (tick <= 0) CALL_OUT(Exit::Hook);
+        goto reload;
     STEP(Wait)
         PUBLISH(pc, current, args);
-        CALL_OUT(Exit::General);
+        CALL_OUT(Exit::Wait);
     STEP(Draw)  // the line's position published as the general way leaves it, and counted as such
         PUBLISH(pc + 1, pc, pc);
         ExecuteLine(*CurrentParsed);
