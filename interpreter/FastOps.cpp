@@ -50,8 +50,7 @@ FastOp FastOpOf(const DecodedLine& line) {
     case FastKind::Rnd: return RegisterWithLiteral(command.Fast, line);
     case FastKind::If:
     case FastKind::Goto: return Jump(command.Fast, command.JumpWhen, line);
-    case FastKind::Wait:
-    case FastKind::Draw: return {command.Fast};
+    case FastKind::Wait: return {FastKind::Wait};
     default: return {FastKind::General};
     }
 }
