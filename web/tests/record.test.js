@@ -36,8 +36,12 @@ function firstDifference(page, desktop) {
   return i < 0 ? '' : `frame ${i} differs`;
 }
 
-// Chromium's clock moves only when the page waits, and then to the next timer due.
+// Chromium's clock moves only when the page waits, and then to the next timer due. The page first
+// waits for its service worker: on that clock the page's second of quiet before it installs passes
+// at once, and an install that overlaps the run held the run's first pause 35 ms past its end in
+// three runs of eight, a frame more than the headless run's.
 async function onVirtualTime(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
 }
