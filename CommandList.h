@@ -5,9 +5,9 @@
 // runs it; the operands that must be present, or the line runs nothing; what it does with each
 // operand, in order (OperandRole; a label operand is the one its jumps search for); the outcomes
 // of comparing the register with the value on which the line jumps (JumpWhen); the kind of its
-// fast form (FastKind), General when it has none, Wait when it may also wait for the front end.
-// The order is the order in which words are compared. "end" has no routine: only the runner looks
-// at it.
+// fast form (FastKind): General when it has none, Wait when it may also wait for the front end,
+// Draw for a drawing that the loop runs itself. The order is the order in which words are
+// compared. "end" has no routine: only the runner looks at it.
 
 // clang-format off
 //      id      word      routine                      needs           operands                            jumps when      fast form
@@ -22,9 +22,9 @@ COMMAND(Mul,    "mul",    CmdArithmetic<ArithOp::Mul>, Needs(1, 2),    Roles(Des
 COMMAND(Div,    "div",    CmdArithmetic<ArithOp::Div>, Needs(1, 2),    Roles(Destination, Value),          Never,          General)
 COMMAND(Rnd,    "rnd",    CmdArithmetic<ArithOp::Rnd>, Needs(1, 2),    Roles(Destination, Value),          Never,          Rnd)
 COMMAND(Goto,   "goto",   CmdGoto,                     Needs(1),       Roles(Label),                       Always,         Goto)
-COMMAND(Cls,    "cls",    CmdCls,                      Needs(),        Roles(Colour),                      Never,          General)
-COMMAND(Shp,    "shp",    CmdShp,                      Needs(),        Roles(Slot, Value, Value),          Never,          General)
-COMMAND(Fig,    "fig",    CmdFig,                      Needs(),        Roles(Picture, Value, Value, Value), Never,          General)
+COMMAND(Cls,    "cls",    CmdCls,                      Needs(),        Roles(Colour),                      Never,          Draw)
+COMMAND(Shp,    "shp",    CmdShp,                      Needs(),        Roles(Slot, Value, Value),          Never,          Draw)
+COMMAND(Fig,    "fig",    CmdFig,                      Needs(),        Roles(Picture, Value, Value, Value), Never,          Draw)
 COMMAND(Buffer, "buffer", CmdBuffer,                   Needs(),        Roles(Switch),                      Never,          General)
 COMMAND(Stop,   "stop",   CmdStop,                     Needs(),        Roles(),                            Never,          General)
 COMMAND(Pause,  "pause",  CmdPause,                    Needs(),        Roles(Value),                       Never,          Wait)

@@ -1,11 +1,13 @@
 // The one loop that runs script lines, for the main program and for handler sections alike: common
-// lines by their fast form (FastOps.h), any other line by a general step that hands the state over,
-// runs the line through RunLine and the command table, and takes the state back.
+// lines by their fast form (FastOps.h), drawings through the command table in place, any other line
+// by a general step that hands the state over, runs the line through RunLine and the command table,
+// and takes the state back.
 #include <algorithm>
 #include <iterator>
 
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
+#include "interpreter/CommandTable.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/LineTrap.h"
 #include "interpreter/NativeTier.h"
@@ -30,7 +32,7 @@ bool FastForms = true;
 namespace {
 // The places in the loop that a kind of line leads to.
 enum class Step : uint8_t {
-    Undecoded, General, Wait, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
+    Undecoded, General, Wait, Draw, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
 };
 
 // Hands the position of the loop to the module state: the program counter, and the lines last run
@@ -48,9 +50,9 @@ inline void JoinedJump(const FastOp& op, int32_t compared, int32_t& pc, int32_t&
 }
 
 // Why the loop's own lines stopped: a line "end", the end of the run or of a section's budget, or
-// something that runs outside the loop (a general line, the hook, the trap) with the loop's position
-// published.
-enum class Exit : uint8_t { Ended, Stopped, General, Hook, Trap };
+// something that runs outside the loop (a line that may wait, the hook, the trap) with the loop's
+// position published.
+enum class Exit : uint8_t { Ended, Stopped, Wait, Hook, Trap };
 
 // What the loop carries from one stretch of its own lines to the next: a section's budget, and the
 // lines until the hook's next call.
@@ -70,8 +72,8 @@ inline bool RunGeneralLine(LoopCounts& counts) {
 }
 
 // What runs outside the loop's own lines, the loop's position published; true at a line "end".
-// General: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the
-// hook's call.
+// Wait: the line at NextLine the general way; Trap: the trap first, then the line; Hook: the hook's
+// call.
 template <bool InSection>
 inline bool CallOutOfLoop(Exit why, LoopCounts& counts) {
     if (why == Exit::Trap) {  // the trap may throw; when it returns, the line runs the general way
@@ -137,12 +139,12 @@ LOOP_LINES Exit RunStretch(LoopCounts& counts) {
 #endif
     // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way, and outside the
     // loop's own lines, as a line that may wait.
-    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait),  AT(Quiet), AT(QuietArgs),
-                                 AT(End),       AT(Past),    AT(Let),   AT(Add),   AT(Sub),
-                                 AT(Rnd),       AT(If),      AT(Goto),  AT(AddIf), AT(SubIf)};
-    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
+    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait), AT(Draw),  AT(Quiet),
+                                 AT(QuietArgs), AT(End),     AT(Past), AT(Let),   AT(Add),
+                                 AT(Sub),       AT(Rnd),     AT(If),   AT(Goto),  AT(AddIf), AT(SubIf)};
+    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
+                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
     static_assert(std::size(Fast) == static_cast<std::size_t>(FastKind::KindCount));
     static_assert(std::size(Plain) == std::size(Fast));
     const Place* const table = FastForms ? Fast : Plain;
@@ -313,21 +315,24 @@ dispatch:
         Publish(pc, current, args);
         Script.Prepare(pc);
         DISPATCH(table);
-    STEP(General)  // a line that cannot wait: in the page too, it runs here
+    STEP(General)  // a line that cannot wait runs here in every build; then the hook, when its count ran out
         PUBLISH(pc, current, args);
-        if constexpr (ReturnToCallOut) {
-            counts.left = left;
-            counts.tick = tick;
-            if (RunGeneralLine<InSection>(counts)) return Exit::Ended;
-            left = counts.left;
-            tick = counts.tick;
-            if (tick <= 0) LEAVE(Exit::Hook);
-            goto reload;
-        }
-        CALL_OUT(Exit::General);
+        counts.left = left;
+        counts.tick = tick;
+        if (RunGeneralLine<InSection>(counts)) return Exit::Ended;
+        left = counts.left;
+        tick = counts.tick;
+        if (tick <= 0) CALL_OUT(Exit::Hook);
+        goto reload;
     STEP(Wait)
         PUBLISH(pc, current, args);
-        CALL_OUT(Exit::General);
+        CALL_OUT(Exit::Wait);
+    STEP(Draw)  // the line's position published as the general way leaves it, and counted as such
+        PUBLISH(pc + 1, pc, pc);
+        ExecuteLine(*CurrentParsed);
+        args = current = pc++;
+        tick -= LineHookGeneralWeight - 1;
+        NEXT_LINE(1);
 #if !KELVO_COMPUTED_GOTO
     }
 #endif

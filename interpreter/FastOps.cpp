@@ -50,7 +50,8 @@ FastOp FastOpOf(const DecodedLine& line) {
     case FastKind::Rnd: return RegisterWithLiteral(command.Fast, line);
     case FastKind::If:
     case FastKind::Goto: return Jump(command.Fast, command.JumpWhen, line);
-    case FastKind::Wait: return {FastKind::Wait};
+    case FastKind::Wait:
+    case FastKind::Draw: return {command.Fast};
     default: return {FastKind::General};
     }
 }

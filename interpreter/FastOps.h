@@ -11,6 +11,8 @@ enum class FastKind : uint8_t {
     General,    // run through the command table
     Wait,       // run through the command table, and may wait for the front end (a pause): in the
                 // page, whose waits unwind the stack, the loop leaves its own lines to run it
+    Draw,       // run through the command table by the loop itself, which goes on at the next line:
+                // a drawing, which cannot jump, stop, wait or change the script
     Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
     QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, lines
                 // without an operand that their command needs, jumps to a label no line bears

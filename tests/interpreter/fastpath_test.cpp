@@ -3,7 +3,9 @@
 // joined, and when the loop calls the line hook.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "interpreter/LineHook.h"
@@ -82,11 +84,15 @@ TEST(FastPath, HookComesOnceEverySoManyLines) {
         int expected;
     };
     const std::string generalLines = "mul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nmul #10 1\nend";
+    // Drawings, which the loop runs itself, count the same.
+    const std::string drawings = "cls 0\nshp 1 5 5\ncls 0\nshp 1 5 5\ncls 0\nshp 1 5 5\nend";
     const Case cases[] = {
         {"let #10 0\n:loop\nadd #10 1\nif< #10 99 loop\nend", 3, 202 / 3},  // the let, the label, 100 pairs
         {"let #10 0\n:loop\nadd #10 1\nif< #10 99 loop\nend", 7, 202 / 7},
         {generalLines.c_str(), 2 * GeneralLineWeight, 3},
         {generalLines.c_str(), 3 * GeneralLineWeight - 1, 2},
+        {drawings.c_str(), 2 * GeneralLineWeight, 3},
+        {drawings.c_str(), 3 * GeneralLineWeight - 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.every);
@@ -95,6 +101,24 @@ TEST(FastPath, HookComesOnceEverySoManyLines) {
             c.script, [] { ++calls; }, c.every);
         EXPECT_EQ(calls, c.expected);
     }
+}
+
+// After a drawing, which the loop runs itself, a hook finds the position that the general way leaves:
+// the next line, and the drawing as the line last run and the last to set operands.
+TEST(FastPath, ADrawingLeavesThePositionOfTheGeneralWay) {
+    static std::vector<std::array<int32_t, 3>> seen;
+    std::vector<std::array<int32_t, 3>> ways[2];
+    for (bool fast : {true, false}) {
+        seen.clear();
+        FastForms = fast;
+        RunWithHook("let #10 0\n:loop\ncls 0\nshp 1 #10 #10\nadd #10 1\nif< #10 3 loop\nend", [] {
+            seen.push_back({NextLine, Script.IndexOf(CurrentParsed), Script.IndexOf(ArgsParsed)});
+        });
+        FastForms = true;
+        ways[fast] = seen;
+    }
+    EXPECT_EQ(ways[true], ways[false]);
+    EXPECT_EQ(ways[true].size(), 2u + 4 * 4) << "the let, the label, four rounds of four lines";
 }
 
 // A handler that stops the program between the add and the jump of a joined pair finds the state
