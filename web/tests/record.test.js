@@ -61,7 +61,9 @@ for (const script of ['hello.fnt', 'score.fnt']) {
     await onVirtualTime(page);
     await page.click('#Brecord');
     assert.equal(await page.$eval('#Brecord', b => b.textContent), 'stop recording');
-    await page.click('#Rodar');
+    // Clicked by the page's own script, as in the test below: a click sent as input from outside
+    // held the first pause of hello.fnt 35 ms past its end in two runs of forty.
+    await page.evaluate(() => document.getElementById('Rodar').click());
     await page.waitForFunction(() => !window.kelvo.busy(), { polling: 50, timeout: 60000 });
     const file = downloaded(`${name}.gif`);
     await page.click('#Brecord');
