@@ -38,7 +38,6 @@ OpaqueSpans FindOpaqueSpans(const Bitmap& picture, uint32_t keyPixel) {
     s.Height = picture.Height;
     s.KeyPixel = Opaque(keyPixel);
     s.Pieces.Cut = static_cast<int64_t>(picture.Width) * picture.Height <= MaxPiecedPixels;
-    s.Pieces.Width = s.Pieces.Stride = picture.Width;
     s.RowStart.reserve(static_cast<std::size_t>(picture.Height) + 1);
     for (int y = 0; y < picture.Height; ++y) {
         s.RowStart.push_back(static_cast<uint32_t>(s.Runs.size()));
@@ -51,7 +50,7 @@ OpaqueSpans FindOpaqueSpans(const Bitmap& picture, uint32_t keyPixel) {
             const int start = x;
             while (x < picture.Width && row[x] != s.KeyPixel) ++x;
             s.Runs.push_back({start, x - start});
-            if (s.Pieces.Cut) CutRun(s.Pieces, y, start, x - start);
+            if (s.Pieces.Cut) CutRun(s.Pieces, picture.Width, y, start, x - start);
         }
     }
     s.RowStart.push_back(static_cast<uint32_t>(s.Runs.size()));
@@ -64,7 +63,7 @@ void DrawSpans(Bitmap& dst, int x, int y, const Bitmap& picture, const OpaqueSpa
     const bool whole = x >= 0 && x + picture.Width <= dst.Width;
     // Wholly on the target, as most sprites are: the pieces, in loops that test nothing per run.
     if (whole && firstRow == 0 && endRow == picture.Height && spans.Pieces.Cut) {
-        DrawPieces(dst.Row(y) + x, dst.Width, picture.Pixels.data(), spans.Pieces);
+        DrawPieces(dst.Row(y) + x, dst.Width, picture.Pixels.data(), spans.Width, spans.Pieces);
         return;
     }
     // Held in locals: the pixels written could otherwise be taken to change these fields.

@@ -19,25 +19,22 @@ void CopyPieces(uint32_t* target, const uint32_t* source, const std::vector<Span
     for (const SpanPiece& p : pieces) CopyBlock<N>(target + p.Target, source + p.Source);
 }
 
-// The pieces' targets on a target `stride` pixels wide.
-void Retarget(const SpanPieces& pieces, int stride) {
+// The pieces' targets on a target `stride` pixels wide, from a picture `width` pixels wide.
+void Retarget(const SpanPieces& pieces, int width, int stride) {
     for (std::vector<SpanPiece>& of : pieces.Of)
-        for (SpanPiece& p : of) p.Target = p.Source / pieces.Width * stride + p.Source % pieces.Width;
+        for (SpanPiece& p : of) p.Target = p.Source / width * stride + p.Source % width;
     pieces.Stride = stride;
 }
 }  // namespace
 
 // A run as wide blocks side by side, the last one moved back to end with the run; a run narrower
 // than twice a block's width is two blocks that meet or overlap. Single pixels fill a run of 1 to 3.
-void CutRun(SpanPieces& pieces, int row, int x, int length) {
+void CutRun(SpanPieces& pieces, int width, int row, int x, int length) {
     if (length <= 0) return;
     const std::size_t i = WidestIn(length);
     const int n = PieceWidths[i];
     std::vector<SpanPiece>& out = pieces.Of[i];
-    const auto add = [&](int at) {
-        const int32_t source = row * pieces.Width + at;
-        out.push_back({source, row * pieces.Stride + at});
-    };
+    const auto add = [&](int at) { out.push_back({row * width + at}); };  // its target at the first draw
     if (n == 1) {
         for (int k = 0; k < length; ++k) add(x + k);
         return;
@@ -47,9 +44,9 @@ void CutRun(SpanPieces& pieces, int row, int x, int length) {
     if (k < length) add(x + length - n);
 }
 
-PixelClones void DrawPieces(uint32_t* target, int stride, const uint32_t* source, const SpanPieces& pieces) {
+PixelClones void DrawPieces(uint32_t* target, int stride, const uint32_t* source, int width, const SpanPieces& pieces) {
     static_assert(PieceWidths[0] == 16 && PieceWidths[1] == 8 && PieceWidths[2] == 4 && PieceWidths[3] == 1);
-    if (pieces.Stride != stride) Retarget(pieces, stride);
+    if (pieces.Stride != stride) Retarget(pieces, width, stride);
     CopyPieces<16>(target, source, pieces.Of[0]);
     CopyPieces<8>(target, source, pieces.Of[1]);
     CopyPieces<4>(target, source, pieces.Of[2]);

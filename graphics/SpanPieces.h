@@ -20,17 +20,17 @@ constexpr int64_t MaxPiecedPixels = 512 * 512;
 
 struct SpanPieces {
     bool Cut = false;  // false: the picture is too large, the runs are drawn one by one
-    int Width = 0;     // the picture's
     // Of[i]: blocks of PieceWidths[i]. Their targets are kept for the width of the last target drawn
-    // on (mutable: they follow from the sources), so that a draw does no multiplication per piece.
+    // on (0: none yet; mutable: they follow from the sources), so that a draw does no multiplication
+    // per piece.
     mutable int Stride = 0;
     mutable std::array<std::vector<SpanPiece>, PieceWidths.size()> Of;
 };
 
-// Adds the pieces of a run of `length` pixels at (x, row) of a picture `pieces.Width` pixels wide.
-void CutRun(SpanPieces& pieces, int row, int x, int length);
+// Adds the pieces of a run of `length` pixels at (x, row) of a picture `width` pixels wide.
+void CutRun(SpanPieces& pieces, int width, int row, int x, int length);
 
-// Copies every piece from `source` (the picture's pixels) to `target`, the pixel where the
-// picture's top-left corner lands, in rows `stride` pixels apart; the picture must lie wholly on
-// the target.
-void DrawPieces(uint32_t* target, int stride, const uint32_t* source, const SpanPieces& pieces);
+// Copies every piece from `source` (the picture's pixels, `width` to a row) to `target`, the pixel
+// where the picture's top-left corner lands, in rows `stride` pixels apart; the picture must lie
+// wholly on the target.
+void DrawPieces(uint32_t* target, int stride, const uint32_t* source, int width, const SpanPieces& pieces);
