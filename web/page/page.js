@@ -367,7 +367,6 @@ async function openLinkedScript() {
   const names = linked.pictures.map(p => p[0]).join(', ');
   say(`Opened the script of the link${names ? `, with ${names}` : ''}${lost}.`);
 }
-addEventListener('hashchange', () => { if (!busy) openLinkedScript(); });
 addEventListener('pagehide', autosave);
 
 await files.restore(picturesKept);
@@ -378,7 +377,11 @@ if (kept !== null) {
   debug.restore();
 }
 else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', text => editor.replace(text));
+// A link that came while the page was starting is still in the address, and opens here.
 await openLinkedScript();
+// Links listened for only now: one taken while the kept script was still on its way would be
+// overwritten by it, and the kept script (replaced and stored by then) would be gone.
+addEventListener('hashchange', () => { if (!busy) openLinkedScript(); });
 // What can wait for the page's first frame: the editor shows its text first, its findings just after.
 const afterFirstFrame = run => requestAnimationFrame(() => setTimeout(run));
 afterFirstFrame(() => findings.checkNow());

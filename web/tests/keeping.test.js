@@ -165,3 +165,37 @@ test('pictures given to the page outlast a reload and travel in a link while it 
   assert.equal(await errorShown(other), false, await other.$eval('#ErrorMessage', e => e.textContent));
   await elsewhere.close();
 });
+
+test('a link that arrives while the page is still starting opens, and the kept script stays one Ctrl+Z away', async () => {
+  const mine = '] kept from before\n';
+  const earlier = await pageWith(mine);
+  await earlier.close();  // the kept script is written as the page goes
+  const page = await bench.browser.newPage();
+  // The pictures kept are read slowly, and the link comes in the meantime, once the page is far
+  // enough to keep its script as it goes (it then listens for pagehide).
+  await page.evaluateOnNewDocument(link => {
+    let release;
+    const pictures = new Promise(resolve => { release = resolve; });
+    const listen = EventTarget.prototype.addEventListener;
+    window.addEventListener = function (type, ...rest) {
+      listen.call(this, type, ...rest);
+      if (type === 'pagehide') setTimeout(() => { location.href = link; setTimeout(release, 1000); });
+    };
+    const getAll = IDBObjectStore.prototype.getAll;
+    IDBObjectStore.prototype.getAll = function (...args) {
+      const request = getAll.apply(this, args);
+      Object.defineProperty(request, 'onsuccess', {
+        set(f) { request.addEventListener('success', e => pictures.then(() => f.call(request, e))); },
+      });
+      return request;
+    };
+  }, linkOf('] from a link\n'));
+  await page.goto(bench.site.url);
+  await ready(page);
+  await page.waitForFunction(() => /Opened/.test(document.getElementById('Message').textContent), { timeout: 5000 })
+    .catch(() => {});
+  assert.equal(await editorText(page), '] from a link\n');
+  await undo(page);
+  assert.equal(await editorText(page), mine);
+  await page.close();
+});
