@@ -129,6 +129,8 @@ async function runLines(call, what = () => '') {
     status.runOver();
     noteKeys();
   }
+  // A link that came while the lines ran was left in the address for now.
+  if (location.hash.startsWith('#script=')) openLinkedScript();
   if (outcome === Outcome.Failed) showError(core.stoppedLine(), core.errorText());
   if (outcome === Outcome.Interrupted) {
     lastStop.over = performance.now();

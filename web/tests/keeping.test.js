@@ -199,3 +199,19 @@ test('a link that arrives while the page is still starting opens, and the kept s
   assert.equal(await editorText(page), mine);
   await page.close();
 });
+
+test('a link that arrives while a script runs opens when the run stops', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(() => window.kelvo.editor.replace(':loop\ngoto loop\n'));
+  await page.click('#Rodar');
+  await page.waitForFunction(() => window.kelvo.busy());
+  await page.evaluate(link => { location.href = link; }, linkOf('] from a link\n'));
+  await new Promise(resolve => setTimeout(resolve, 300));
+  assert.equal(await page.evaluate(() => window.kelvo.busy()), true, 'the loop still runs');
+  await page.click('#Rodar');
+  await page.waitForFunction(() => /Opened/.test(document.getElementById('Message').textContent), { timeout: 5000 });
+  assert.equal(await editorText(page), '] from a link\n');
+  await undo(page);
+  assert.equal(await editorText(page), ':loop\ngoto loop\n');
+  await page.close();
+});
