@@ -16,6 +16,9 @@
 //   kelvo_bench compile SCRIPT [TIMES]   prints the seconds that the native tier takes to compile the
 //                                        loop from the script's first label back to its last line,
 //                                        its lines decoded already, median of TIMES (101 unless given)
+//   kelvo_bench copy PICTURE DRAWS       prints the seconds of DRAWS keyed draws of the picture at
+//                                        random places on a 512 by 320 target by its opaque runs, as
+//                                        "shp" draws them, with no script: the copy's own cost
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,9 @@
 #include "app/WindowRecorder.h"
 #include "bench/DebugBench.h"
 #include "files/ScriptBytes.h"
+#include "graphics/BmpReader.h"
+#include "graphics/OpaqueSpans.h"
+#include "interpreter/Arithmetic.h"
 #include "interpreter/NativeTier.h"
 #include "interpreter/ScriptCheck.h"
 #include "interpreter/ScriptLines.h"
@@ -182,6 +188,27 @@ int CompileLoop(const char* path, int times) {
     return 0;
 }
 
+// The places come from the generator of "rnd", in the ranges of sprites.fnt; a pixel of the result
+// is printed, so that no draw can be left out.
+int CopySprite(const char* path, int draws) {
+    Bitmap picture, target;
+    LoadBmpFile(path, picture);
+    if (picture.Empty()) {
+        std::fprintf(stderr, "kelvo_bench: %s is not a picture\n", path);
+        return 1;
+    }
+    target.SetSize(512, 320);
+    const OpaqueSpans spans = FindOpaqueSpans(picture, PixelFromColour(16711935));
+    const double took = Seconds([&] {
+        for (int i = 0; i < draws; ++i) {
+            const int32_t x = NextRandom(target.Width - 32), y = NextRandom(target.Height - 32);
+            DrawSpans(target, x, y, picture, spans);
+        }
+    });
+    std::printf("%.6f %u\n", took, target.At(NextRandom(512), NextRandom(320)));
+    return 0;
+}
+
 int Startup(QApplication& app) {
     TForm1 form;
     form.show();
@@ -196,6 +223,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "debug") == 0) return DebugBench(argc - 2, argv + 2);
+    if (argc >= 4 && std::strcmp(argv[1], "copy") == 0) return CopySprite(argv[2], std::max(1, std::atoi(argv[3])));
     QApplication app(argc, argv);
     // "fonte.txt" is read and written in a folder of the benchmark's own.
     QTemporaryDir folder;
@@ -212,6 +240,6 @@ int main(int argc, char** argv) {
         return CompileLoop(argv[2], argc >= 4 ? std::max(1, std::atoi(argv[3])) : 101);
     std::fprintf(stderr,
                  "usage: kelvo_bench build | run SCRIPT [REGISTER] | record SCRIPT [REGISTER] | startup | check SCRIPT "
-                 "[TIMES] | stroke [STEPS] | compile SCRIPT [TIMES] | debug ...\n");
+                 "[TIMES] | stroke [STEPS] | compile SCRIPT [TIMES] | copy PICTURE DRAWS | debug ...\n");
     return 2;
 }

@@ -58,6 +58,8 @@ interpreter() {  # key command script empty expected
     note "$1" "$(awk -v a="$((t2 - t1))" -v b="$((t1 - t0))" 'BEGIN { printf "%.6f", (a - b) / 1e6 }')"
 }
 sdl() { wanted "$1" && note "$1" "$("$bin/sdl_peer" "$2" ball.bmp "$3")"; return 0; }
+# The draws of sprites.fnt with no script: what the copy by opaque runs costs alone.
+copy() { wanted sprites.copy && note sprites.copy "$("$bin/kelvo_bench" copy ball.bmp 1000000 | cut -d' ' -f1)"; return 0; }
 compile() { wanted compile && note compile "$(awk -v s="$("$bin/kelvo_bench" compile loop1k.fnt)" 'BEGIN { printf "%.4f", s * 1000 }')"; return 0; }
 check() {  # the check's and the load's medians of one process, in ms
     local out
@@ -131,6 +133,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo deep run deep.fnt 10 100000000
             kelvo shallow run shallow.fnt 10 100000000
             kelvo sprites run sprites.fnt 10 1000000
+            copy
             kelvo frames run frames.fnt 20 2000
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
@@ -194,6 +197,7 @@ row count count "LuaJIT (JIT on)" luajit s 1.0
 row count count "Kelvo count, KELVO_NATIVE=0" count.interp s -
 row "mul loop" mul "Kelvo mul loop, KELVO_NATIVE=0" mul.interp s 1.05
 row sprites sprites "SDL2 keyed SDL_BlitSurface" sdl.sprites s 0.25
+row "sprite copy" sprites.copy "SDL2 keyed SDL_BlitSurface" sdl.sprites s -
 row frames frames "SDL2 fill, blits, copy" sdl.frames s 0.5
 row "deep jump" deep "Kelvo count" count s -
 row "deep jump" deep "Kelvo count, same text" shallow s 1.1
