@@ -29,6 +29,7 @@ const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, quietSince = 0, framesDone = false;
+let linkWaits = false;  // a link came while lines ran: it opens when they are over
 const lastStop = { asked: 0, over: 0 };  // when the last stop was asked for, and when the run ended
 const gate = new EventGate(() => busy, () => !errorBox.hidden, (running, held) => core.tickDue(running, held));
 
@@ -129,8 +130,10 @@ async function runLines(call, what = () => '') {
     status.runOver();
     noteKeys();
   }
-  // A link that came while the lines ran was left in the address for now.
-  if (location.hash.startsWith('#script=')) openLinkedScript();
+  if (linkWaits) {
+    linkWaits = false;
+    openLinkedScript();
+  }
   if (outcome === Outcome.Failed) showError(core.stoppedLine(), core.errorText());
   if (outcome === Outcome.Interrupted) {
     lastStop.over = performance.now();
@@ -383,7 +386,10 @@ else if (!location.hash.startsWith('#script=')) files.openExample('hello.fnt', t
 await openLinkedScript();
 // Links listened for only now: one taken while the kept script was still on its way would be
 // overwritten by it, and the kept script (replaced and stored by then) would be gone.
-addEventListener('hashchange', () => { if (!busy) openLinkedScript(); });
+addEventListener('hashchange', () => {
+  if (busy) linkWaits = true;
+  else openLinkedScript();
+});
 // What can wait for the page's first frame: the editor shows its text first, its findings just after.
 const afterFirstFrame = run => requestAnimationFrame(() => setTimeout(run));
 afterFirstFrame(() => findings.checkNow());

@@ -215,3 +215,22 @@ test('a link that arrives while a script runs opens when the run stops', async (
   assert.equal(await editorText(page), ':loop\ngoto loop\n');
   await page.close();
 });
+
+test('a damaged link left in the address is not read again after each run', async () => {
+  const page = await pageWith('] kept\n');
+  await visit(page, `${bench.site.url}#script=%%%%`);
+  assert.match(await message(page), /could not be read/);
+  await page.evaluate(() => {
+    window.linkMessages = 0;
+    new MutationObserver(() => {
+      if (/could not be read/.test(document.getElementById('Message').textContent)) window.linkMessages++;
+    }).observe(document.getElementById('Message'), { childList: true, characterData: true, subtree: true });
+  });
+  for (let i = 0; i < 2; i++) {
+    await page.click('#Rodar');
+    await page.waitForFunction(() => !window.kelvo.busy() && document.getElementById('Rodar').textContent === 'stop');
+    await page.click('#Rodar');  // back to the editor
+  }
+  assert.equal(await page.evaluate(() => window.linkMessages), 0);
+  await page.close();
+});
