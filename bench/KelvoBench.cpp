@@ -188,20 +188,25 @@ int CompileLoop(const char* path, int times) {
     return 0;
 }
 
-// The places come from the generator of "rnd", in the ranges of sprites.fnt; a pixel of the result
-// is printed, so that no draw can be left out.
+// The places come from the generator of "rnd", wherever the picture fits whole, as in sprites.fnt;
+// a pixel of the result is printed, so that no draw can be left out.
 int CopySprite(const char* path, int draws) {
     Bitmap picture, target;
-    LoadBmpFile(path, picture);
+    try {
+        LoadBmpFile(path, picture);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "kelvo_bench: %s\n", e.what());
+        return 1;
+    }
     if (picture.Empty()) {
-        std::fprintf(stderr, "kelvo_bench: %s is not a picture\n", path);
+        std::fprintf(stderr, "kelvo_bench: %s is an empty picture\n", path);
         return 1;
     }
     target.SetSize(512, 320);
     const OpaqueSpans spans = FindOpaqueSpans(picture, PixelFromColour(16711935));
     const double took = Seconds([&] {
         for (int i = 0; i < draws; ++i) {
-            const int32_t x = NextRandom(target.Width - 32), y = NextRandom(target.Height - 32);
+            const int32_t x = NextRandom(target.Width - picture.Width), y = NextRandom(target.Height - picture.Height);
             DrawSpans(target, x, y, picture, spans);
         }
     });
