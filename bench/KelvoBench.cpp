@@ -47,6 +47,7 @@
 #include "interpreter/NativeTier.h"
 #include "interpreter/ScriptCheck.h"
 #include "interpreter/ScriptLines.h"
+#include "run/StartValues.h"
 
 namespace {
 // An error box during a measured run would wait for a click; report it and fail instead.
@@ -203,7 +204,8 @@ int CopySprite(const char* path, int draws) {
         return 1;
     }
     target.SetSize(512, 320);
-    const OpaqueSpans spans = FindOpaqueSpans(picture, PixelFromColour(16711935));
+    WindowStartValues();  // the key colour of a new window, as sprites.fnt runs with
+    const OpaqueSpans spans = FindOpaqueSpans(picture, PixelFromColour(Registers[9]));
     const double took = Seconds([&] {
         for (int i = 0; i < draws; ++i) {
             const int32_t x = NextRandom(target.Width - picture.Width), y = NextRandom(target.Height - picture.Height);
