@@ -18,7 +18,7 @@ const button = $('Rodar'), message = $('Message');
 const screen = new Screen($('Form1'), $('Tela'), document.createElement('div'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, stopped = false;
-const gate = new EventGate(() => busy, () => stopped);
+const gate = new EventGate(() => busy, () => stopped, (running, held) => core.tickDue(running, held));
 
 const core = await loadCore({
   paint: (rgba, w, h) => screen.paint(rgba, w, h),
