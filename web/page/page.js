@@ -196,6 +196,7 @@ async function rodarClick() {
   autosave();
   if (!takeScript()) return;
   rodar.textContent = 'stop';
+  status.runStarted();
   if (core.lineCount() === 0) return;
   editor.hide();
   await runLines(() => core.run());

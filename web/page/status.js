@@ -59,6 +59,9 @@ export class StatusLine {
     this.refresh();
   }
 
+  // "run" starts the script again: the last run's error is over, as after an edit.
+  runStarted() { this.edited(); }
+
   // The finding of the cursor's line (0-based); an empty `text` for none.
   finding(line, text) {
     this.findingText = text ? onLine(line, text) : '';

@@ -1,10 +1,10 @@
 // The status line in headless Chromium: what runs and how to stop it, in the main program and in a
 // section; whether a main program that gave control back ended or is halted; where keys go while
-// the editor is shown without them; the last error until an edit; the check's finding of the
-// cursor's line; a long text cut in the strip and whole on hover.
+// the editor is shown without them; the last error until an edit or a new run; the check's finding
+// of the cursor's line; a long text cut in the strip and whole on hover.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { testBench, openPage, idle, runScript } from './support.js';
+import { testBench, openPage, idle, runScript, bmp } from './support.js';
 
 const bench = testBench('status');
 const statusText = page => page.$eval('#StatusLine', e => e.textContent);
@@ -76,6 +76,25 @@ test('an error stays in the status line until an edit, cut in the strip and whol
   await page.keyboard.type('] ');
   await untilStatus(page, '');
   assert.equal(await page.$eval('#StatusLine', e => e.title), '');
+});
+
+test('a run that goes well replaces the error of the run before it', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await runScript(page, 'cls 0\nshape 1 "drawn"\nshp 1 0 0\nend\n');
+  await untilStatus(page, 'line 2: Cannot open file drawn.bmp.');
+  await page.click('#ErrorOk');
+  await page.click('#Rodar');  // back to the editor, the error still shown
+  await untilStatus(page, 'line 2: Cannot open file drawn.bmp.');
+  // The picture is drawn (given to the page), and the script runs again unchanged.
+  await page.evaluate(bytes => window.kelvo.files.putPictures([['drawn.bmp', Uint8Array.from(bytes)]]),
+    [...bmp(4, 3, () => 0x00ff00)]);
+  await page.click('#Rodar');
+  await idle(page);
+  assert.equal(await page.$eval('#ErrorBox', e => e.hidden), true, 'the run went well');
+  await untilStatus(page, await page.evaluate(() => window.kelvo.core.mainOverText()));
+  await page.click('#Rodar');
+  await untilStatus(page, '');
+  assert.deepEqual(page.errors, []);
 });
 
 const Checked = `var #10 score
