@@ -70,6 +70,20 @@ function hovering(hoverAt) {
   });
 }
 
+// The line and paragraph separators (U+2028, U+2029) break lines in a run as '\n' does, as they do
+// in the window's editor; CodeMirror alone would keep them inside a line. They become '\n' as they
+// come in (typed, pasted, dropped or set), so that the editor's lines are the script's lines. Each
+// is one unit as '\n' is, so no position moves.
+const Separators = /[\u2028\u2029]/g;
+const withBreaks = text => text.replace(Separators, '\n');
+const separatorsBreakLines = EditorState.transactionFilter.of(tr => {
+  const fixes = [];
+  tr.changes.iterChanges((fromA, toA, fromB, toB, inserted) => {
+    for (const m of inserted.sliceString(0).matchAll(Separators)) fixes.push({ from: fromB + m.index, to: fromB + m.index + 1, insert: '\n' });
+  });
+  return fixes.length ? [tr, { changes: fixes, sequential: true }] : tr;
+});
+
 // The editor in `parent`. `onChange()` after each edit of the text, `onCursor()` after each move
 // of the cursor or focus, `onBreakpoints()` after each change of the breakpoints, `onBreakpointMenu(line,
 // event)` for the context menu of a line's margin.
@@ -89,9 +103,10 @@ export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCurs
       if (u.selectionSet || u.focusChanged || u.docChanged) onCursor();
       if (breakpointsChanged(u)) onBreakpoints();
     }),
+    separatorsBreakLines,
     EditorView.contentAttributes.of({ spellcheck: 'false', autocorrect: 'off', autocapitalize: 'off', 'aria-label': 'script' }),
   ];
-  const stateOf = text => EditorState.create({ doc: text, extensions });
+  const stateOf = text => EditorState.create({ doc: withBreaks(text), extensions });
   const view = new EditorView({ state: stateOf(''), parent });
   return {
     view,

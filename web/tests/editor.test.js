@@ -92,3 +92,30 @@ test('typing, undo and redo keep exactly the text typed, and the core runs it', 
   assert.equal(await page.evaluate(() => window.kelvo.core.register(1)), 10);
   assert.deepEqual(page.errors, []);
 });
+
+// A line or paragraph separator (U+2028, U+2029) breaks the line in the editor as it does in a run,
+// whether the text was pasted or set whole (a kept script, a link): an error on line 2 selects
+// line 2.
+for (const [how, separator, put] of [
+  ['pasted', '\u2028', (page, text) => page.evaluate(t => {
+    window.kelvo.editor.replace('');
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    window.kelvo.editor.view.contentDOM.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text)],
+  ['set whole', '\u2029', (page, text) => page.evaluate(t => window.kelvo.editor.replace(t), text)],
+]) {
+  test(`a ${separator === '\u2028' ? 'line' : 'paragraph'} separator ${how} breaks the line for the editor as for the run`, async () => {
+    const page = await openPage(bench.browser, bench.site.url);
+    await put(page, `cls 0${separator}shape 1 "nowhere"\nend\n`);
+    await page.click('#Rodar');
+    await page.waitForFunction(() => !window.kelvo.busy());
+    assert.equal(await statusText(page), 'line 2: Cannot open file nowhere.bmp.');
+    const selected = await page.evaluate(() => {
+      const { state } = window.kelvo.editor.view, { from, to } = state.selection.main;
+      return { line: state.doc.lineAt(from).number, text: state.sliceDoc(from, to) };
+    });
+    assert.deepEqual(selected, { line: 2, text: 'shape 1 "nowhere"' });
+    assert.deepEqual(page.errors, []);
+  });
+}
