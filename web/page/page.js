@@ -95,13 +95,25 @@ function forgetLink() {
 const BeforeOption = 'the script before the replacement';
 function replaceScript(text) {
   const old = editor.text();
-  if (old !== text && old.trim() !== '') {
-    try {
-      storage.keepBefore(old);
-    } catch { /* the undo still holds it */ }
-    offerBefore();
-  }
+  const refused = old !== text && old.trim() !== '' ? keepBefore(old) : '';
   editor.replaceUndoably(text);
+  // Said after the replacement, whose own autosave may have said something else.
+  if (refused) say(`The script before the replacement could not be kept in this browser (${refused}): Ctrl+Z brings it back while the page is open.`);
+}
+
+// The browser's reason when it refused to keep `old` (its storage full, say); the script kept
+// before then is older than the one replaced, so it is no longer offered.
+function keepBefore(old) {
+  if (!storage.kept) return '';
+  try {
+    storage.keepBefore(old);
+    offerBefore();
+    return '';
+  } catch (e) {
+    storage.forgetBefore();
+    before.remove();
+    return e.name;
+  }
 }
 
 // The editor's text to the core; false, with the error box, when it is too large for a script.

@@ -54,6 +54,13 @@ export class BrowserStore {
 
   keepBefore(text) { this.write(BeforeKey, text); }
 
+  // Taking away needs no room, so it works with the storage full.
+  forgetBefore() {
+    try {
+      this.local?.removeItem(BeforeKey);
+    } catch { /* nothing kept to take away */ }
+  }
+
   read(key) {
     try {
       return this.local?.getItem(key) ?? null;

@@ -234,3 +234,24 @@ test('a damaged link left in the address is not read again after each run', asyn
   assert.equal(await page.evaluate(() => window.linkMessages), 0);
   await page.close();
 });
+
+test('a replaced script that the full storage cannot keep is said so, and no older one is offered in its place', async () => {
+  const page = await pageWith('] first\n');
+  await page.select('#Examples', 'hello.fnt');  // "] first" is kept as the script before
+  await page.evaluate(() => window.kelvo.editor.replace('] second\n'));
+  // The browser's storage is full from now on: every write throws, as Chromium's does.
+  await page.evaluate(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  await page.select('#Examples', 'hello.fnt');
+  assert.match(await message(page), /the script before the replacement could not be kept in this browser \(QuotaExceededError\)/i);
+  const offered = async () => (await page.$$eval('#Examples option', os => os.map(o => o.textContent)))
+    .includes('the script before the replacement');
+  assert.equal(await offered(), false, 'before the reload');
+  await undo(page);
+  assert.equal(await editorText(page), '] second\n', 'Ctrl+Z still brings it back');
+  await page.reload();
+  await ready(page);
+  assert.equal(await offered(), false, 'after the reload');
+  await page.close();
+});
