@@ -8,6 +8,7 @@
 #include "graphics/PictureFolders.h"
 #include "interpreter/ScriptCheck.h"
 #include "web/glue/EditorText.h"
+#include "web/glue/GivenNumbers.h"
 
 namespace {
 std::vector<Finding> findings;  // of the last check, by line and column
@@ -21,7 +22,7 @@ extern "C" {
 // number of findings.
 EMSCRIPTEN_KEEPALIVE int KelvoCheck(const char* utf8, int size) {
     const PictureExists exists = [](const std::string& file) { return FindPicture(file).has_value(); };
-    findings = CheckScriptText(InterpreterTextFromEditor({utf8, static_cast<std::size_t>(size)}), exists);
+    findings = CheckScriptText(InterpreterTextFromEditor(GivenBytes(utf8, size)), exists);
     return static_cast<int>(findings.size());
 }
 

@@ -14,6 +14,7 @@
 #include "run/DebugRun.h"
 #include "run/StopText.h"
 #include "web/glue/EditorText.h"
+#include "web/glue/GivenNumbers.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
 #include "web/glue/PageOutcome.h"
@@ -98,13 +99,13 @@ EMSCRIPTEN_KEEPALIVE void KelvoDebugClear() {
 // A breakpoint on `line` (from 0) with a condition in the editor's text (UTF-8, maybe empty); the
 // reason when the condition cannot be read (and no breakpoint is set), else "".
 EMSCRIPTEN_KEEPALIVE const char* KelvoDebugBreakpoint(int line, const char* utf8, int size) {
-    return Handed(pageDebug.SetBreakpoint(line, InterpreterTextFromEditor({utf8, static_cast<std::size_t>(size)})));
+    return Handed(pageDebug.SetBreakpoint(line, InterpreterTextFromEditor(GivenBytes(utf8, size))));
 }
 
 // Whether a condition can be read, told as it is set: the reason, or "".
 EMSCRIPTEN_KEEPALIVE const char* KelvoDebugCheckCondition(const char* utf8, int size) {
     DebugRun check;
-    return Handed(check.SetBreakpoint(0, InterpreterTextFromEditor({utf8, static_cast<std::size_t>(size)})));
+    return Handed(check.SetBreakpoint(0, InterpreterTextFromEditor(GivenBytes(utf8, size))));
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoDebugWatch(int reg) { pageDebug.SetWatch(reg, true); }
@@ -112,8 +113,11 @@ EMSCRIPTEN_KEEPALIVE void KelvoDebugWatch(int reg) { pageDebug.SetWatch(reg, tru
 // The run button's run (kind 0) or an input or tick (ScriptEvent::Kind's numbers), through the
 // debugger; Paused when it stopped before a line.
 EMSCRIPTEN_KEEPALIVE int KelvoDebugEvent(int kind, unsigned held, int x, int y, int key) {
-    ScriptEvent event{static_cast<ScriptEvent::Kind>(kind), held, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                      static_cast<uint16_t>(key)};
+    const std::optional<uint16_t> code = GivenKey(key);
+    if (!IsEventKind(kind) || !code)
+        return UnknownInput("the event " + std::to_string(kind) + " with the key code " + std::to_string(key));
+    ScriptEvent event{static_cast<ScriptEvent::Kind>(kind), GivenButtons(held), GivenCoordinate(x), GivenCoordinate(y),
+                      *code};
     ScriptRunStarts();
     return Answered(pageDebug.Run(event));
 }

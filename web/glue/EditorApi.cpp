@@ -3,6 +3,7 @@
 // the editor's own.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "interpreter/Cp1252.h"
 #include "interpreter/HoverText.h"
 #include "interpreter/LineColours.h"
+#include "web/glue/GivenNumbers.h"
 
 namespace {
 std::vector<int> spans;  // of the last line coloured: start, length, kind, one after the other
@@ -17,7 +19,7 @@ HoverInfo hover;         // of the last word asked for
 
 // One byte for each UTF-16 unit (a surrogate becomes the byte of a character outside the code page).
 std::string LineBytes(const char16_t* units, int size) {
-    std::string bytes(static_cast<std::size_t>(size), '?');
+    std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '?');
     for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>(UnicodeToCp1252(units[i]));
     return bytes;
 }
@@ -28,7 +30,7 @@ extern "C" {
 // Colours a line of `size` units; the number of stretches, read by KelvoColourSpans.
 EMSCRIPTEN_KEEPALIVE int KelvoColourLine(const char16_t* units, int size) {
     spans.clear();
-    for (const LineColours::Span& s : LineColours::Classify(LineBytes(units, size), size))
+    for (const LineColours::Span& s : LineColours::Classify(LineBytes(units, size), std::max(size, 0)))
         spans.insert(spans.end(), {s.start, s.length, s.kind});
     return static_cast<int>(spans.size() / 3);
 }

@@ -14,6 +14,7 @@
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
 #include "web/glue/EditorText.h"
+#include "web/glue/GivenNumbers.h"
 #include "web/glue/Interrupt.h"
 #include "web/glue/PageHost.h"
 #include "web/glue/PageOutcome.h"
@@ -47,7 +48,7 @@ int PageRunGuarded(Lines lines) {
 
 // Strings go both ways as bytes with a length, in memory that the page allocated on the heap: a
 // script may be megabytes long and may hold NUL bytes.
-std::string_view Given(const char* bytes, int size) { return {bytes, static_cast<std::size_t>(size)}; }
+std::string_view Given(const char* bytes, int size) { return GivenBytes(bytes, size); }
 
 const char* Handed(std::string s, int* size) {
     scratch = std::move(s);
@@ -55,6 +56,11 @@ const char* Handed(std::string s, int* size) {
     return scratch.c_str();
 }
 }  // namespace
+
+int UnknownInput(const std::string& text) {
+    RunOutcome refused{RunOutcome::Kind::Failed, -1, "The page gave " + text + ", which Kelvo does not know", {}};
+    return Told(refused);
+}
 
 extern "C" {
 
@@ -68,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE void KelvoStart(const char* folder) {
 // The editor's text becomes the script, unless its file would be larger than a script file may be
 // (0, and the script stays as it was).
 EMSCRIPTEN_KEEPALIVE int KelvoSetScript(const char* utf8, int size) {
+    if (size < 0) return 0;
     std::string text = InterpreterTextFromEditor(Given(utf8, size));
     if (!FitsScriptFile(text)) return 0;
     Script.TakeText(std::move(text));
@@ -86,15 +93,17 @@ EMSCRIPTEN_KEEPALIVE int KelvoRun() {
 EMSCRIPTEN_KEEPALIVE void KelvoReturnToEditor() { ScriptStopped(); }
 
 EMSCRIPTEN_KEEPALIVE int KelvoMouseDown(unsigned held, int x, int y) {
-    return PageRunGuarded([=] { MouseDownEvent(held, static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    return PageRunGuarded([=] { MouseDownEvent(GivenButtons(held), GivenCoordinate(x), GivenCoordinate(y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoMouseMove(int x, int y) {
-    return PageRunGuarded([=] { MouseMoveEvent(static_cast<int16_t>(x), static_cast<int16_t>(y)); });
+    return PageRunGuarded([=] { MouseMoveEvent(GivenCoordinate(x), GivenCoordinate(y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoKeyDown(int virtualKey) {
-    return PageRunGuarded([=] { KeyDownEvent(static_cast<uint16_t>(virtualKey)); });
+    const std::optional<uint16_t> key = GivenKey(virtualKey);
+    if (!key) return UnknownInput("the key code " + std::to_string(virtualKey));
+    return PageRunGuarded([=] { KeyDownEvent(*key); });
 }
 
 EMSCRIPTEN_KEEPALIVE int KelvoTimerTick() {
@@ -116,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoTimerEnabled() { return Timer1State.Enabled; }
 
 EMSCRIPTEN_KEEPALIVE int KelvoRegister(int i) { return i >= 1 && i <= RegisterCount ? Registers[i] : 0; }
 
-EMSCRIPTEN_KEEPALIVE void KelvoLimitFrames(double frames) { ThePage.LimitFrames(static_cast<int64_t>(frames)); }
+EMSCRIPTEN_KEEPALIVE void KelvoLimitFrames(double frames) { ThePage.LimitFrames(GivenCount(frames)); }
 
 // The bytes of a script file for the editor's text; their length in *outSize.
 EMSCRIPTEN_KEEPALIVE const char* KelvoFileBytes(const char* utf8, int size, int* outSize) {

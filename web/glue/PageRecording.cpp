@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "media/GifFrames.h"
+#include "web/glue/GivenNumbers.h"
 #include "web/glue/PageHost.h"
 
 namespace {
@@ -52,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE void KelvoRecordStart() { recording.emplace(); }
 EMSCRIPTEN_KEEPALIVE int KelvoRecordFinish(double ms) {
     if (!recording) return 0;
     recording->kept.Take(recording->bursts.Last());
-    recording->kept.End(recording->bursts.EndAt(static_cast<int64_t>(ms)));
+    recording->kept.End(recording->bursts.EndAt(GivenCount(ms)));
     const int frames = recording->kept.Count();
     recording.reset();
     return frames;

@@ -20,6 +20,7 @@
 #include "graphics/PictureToEdit.h"
 #include "graphics/PictureTools.h"
 #include "web/glue/EditorText.h"
+#include "web/glue/GivenNumbers.h"
 
 namespace {
 struct Edited {
@@ -57,6 +58,12 @@ const char* Handed(std::string s) {
     return scratch.c_str();
 }
 
+// -1 with the reason when a picture cannot be w by h.
+int Refused(std::string reason) {
+    errorText = std::move(reason);
+    return -1;
+}
+
 // Edits `opened` from now on: 1.
 int Edit(PictureToEdit opened) {
     editing = std::make_unique<Edited>(std::move(opened));
@@ -84,9 +91,8 @@ extern "C" {
 // The picture file ("ball.bmp") named at byte `cursor` of the editor's line `utf8` (`size` bytes),
 // or "". A cursor lies between two characters: the one after it or the one before it may name it.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureAt(const char* utf8, int size, int cursor) {
-    const std::string line = InterpreterTextFromEditor({utf8, static_cast<std::size_t>(size)});
-    const int column =
-        static_cast<int>(InterpreterTextFromEditor({utf8, static_cast<std::size_t>(std::min(cursor, size))}).size());
+    const std::string line = InterpreterTextFromEditor(GivenBytes(utf8, size));
+    const int column = static_cast<int>(InterpreterTextFromEditor(GivenBytes(utf8, GivenPlace(cursor, size))).size());
     std::optional<std::string> file = PictureAt(line, column);
     if (!file && column > 0) file = PictureAt(line, column - 1);
     return Handed(file.value_or(""));
@@ -103,8 +109,9 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureOpen(const char* file) {
     }
 }
 
-// A new w by h picture of the key colour for `file`: 1, or -1 past the size limit.
+// A new w by h picture of the key colour for `file`: 1, or -1 for a size that no picture has.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureNew(const char* file, int w, int h) {
+    if (std::string why = PictureSizeRefusal(w, h); !why.empty()) return Refused(std::move(why));
     try {
         return Edit(NewPictureToEdit(file, w, h));
     } catch (const ScriptError& error) {
@@ -122,12 +129,14 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureWidth() { return editing ? editing->file.Pi
 EMSCRIPTEN_KEEPALIVE int KelvoPictureHeight() { return editing ? editing->file.Picture.Height : 0; }
 
 // The picture as a canvas takes it (R, G, B, A), the key colour's pixels transparent.
-EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() { return ForCanvas(editing->file.Picture); }
+EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() { return editing ? ForCanvas(editing->file.Picture) : nullptr; }
 
 // The pointer went down on pixel (x, y) with tool `tool` (in the order of PictureTool) and the
 // colour 0xRRGGBB: the picker's colour there, or -1 (a stroke began, or the picker is outside).
 EMSCRIPTEN_KEEPALIVE int KelvoPictureDown(int tool, int rgb, int filled, int x, int y) {
+    if (!editing || tool < 0 || tool > static_cast<int>(PictureTool::Select)) return -1;
     const auto t = static_cast<PictureTool>(tool);
+    x = GivenPicturePoint(x), y = GivenPicturePoint(y);
     if (t == PictureTool::Picker) {
         uint32_t picked;
         return PixelAt(editing->file.Picture, x, y, picked) ? static_cast<int>(picked & 0xFFFFFFu) : -1;
@@ -138,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureDown(int tool, int rgb, int filled, int x, 
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoPictureMove(int x, int y) {
-    if (editing && editing->stroke) editing->stroke->MoveTo(x, y);
+    if (editing && editing->stroke) editing->stroke->MoveTo(GivenPicturePoint(x), GivenPicturePoint(y));
 }
 
 // The stroke is over: 1 when it changed the picture (and the change can be undone).
@@ -166,6 +175,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() {
 // The selection tool went down on (x, y): inside the selection its pixels are lifted to be moved,
 // elsewhere a new selection begins there.
 EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
+    if (!editing) return;
     PictureSelection& selection = editing->selection;
     if (selection.Area().Holds(x, y)) {
         editing->moving = editing->file.Picture;
@@ -203,6 +213,7 @@ EMSCRIPTEN_KEEPALIVE void KelvoPictureSelection(int* area) {
 
 // The selected pixels as a canvas takes them; KelvoPictureSelection gives their size.
 EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureSelectedRgba() {
+    if (!editing) return nullptr;
     scratchPicture = editing->selection.Pixels(editing->file.Picture);
     return ForCanvas(scratchPicture);
 }
@@ -216,15 +227,14 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() {
 }
 
 // A w by h image (a canvas's bytes) floats at the selection's corner, or at the top left, and is
-// selected; what is less than half opaque becomes the key colour. 1, or -1 past the size limit.
-EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int w, int h) {
+// selected; what is less than half opaque becomes the key colour. `size` is the bytes' count. 1,
+// or -1 past the size limit or when the bytes are not w by h pixels.
+EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int size, int w, int h) {
     if (!editing || editing->stroke || editing->moving) return 0;
-    try {
-        CheckBitmapSize(w, h);
-    } catch (const ScriptError& error) {
-        errorText = error.what();
-        return -1;
-    }
+    if (std::string why = PictureSizeRefusal(w, h); !why.empty()) return Refused(std::move(why));
+    if (!HoldsPixels(size, w, h))
+        return Refused(std::to_string(size) + " bytes are no picture of " + std::to_string(w) + " by " +
+                       std::to_string(h) + " pixels");
     Bitmap part;
     part.Width = w, part.Height = h;
     part.Pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h);
@@ -249,15 +259,10 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(int which) {
 }
 
 // The canvas becomes w by h, what grows of the key colour: 1 when it changed, 0 at the same size,
-// -1 past the size limit.
+// -1 for a size that no picture has.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
     if (!editing || (w == editing->file.Picture.Width && h == editing->file.Picture.Height)) return 0;
-    try {
-        CheckBitmapSize(w, h);
-    } catch (const ScriptError& error) {
-        errorText = error.what();
-        return -1;
-    }
+    if (std::string why = PictureSizeRefusal(w, h); !why.empty()) return Refused(std::move(why));
     return Transform([w, h](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
@@ -269,6 +274,8 @@ EMSCRIPTEN_KEEPALIVE const char* KelvoPicturePointer(int x, int y) {
 // The colours offered (the picture's own, then the default 16), as 0xRRGGBB; their count in *count.
 EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPicturePalette(int* count) {
     handedPixels.clear();
+    *count = 0;
+    if (!editing) return handedPixels.data();
     for (const uint32_t p : PaletteFor(editing->file.Picture)) handedPixels.push_back(p & 0xFFFFFFu);
     *count = static_cast<int>(handedPixels.size());
     return handedPixels.data();
@@ -277,6 +284,8 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPicturePalette(int* count) {
 // The BMP file's bytes, at the file's depth where that depth holds the picture, else 24 bits;
 // their length in *size.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureEncode(int* size) {
+    *size = 0;
+    if (!editing) return "";
     writtenBits = DepthToWrite(editing->file.Picture, editing->file.Bits);
     scratch = EncodeBmp(editing->file.Picture, writtenBits);
     *size = static_cast<int>(scratch.size());
@@ -285,6 +294,6 @@ EMSCRIPTEN_KEEPALIVE const char* KelvoPictureEncode(int* size) {
 
 // What the last encoding wrote, said of the file `name`.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureSavedText(const char* name) {
-    return Handed(SavedText(name, editing->file.Bits, writtenBits));
+    return Handed(editing ? SavedText(name, editing->file.Bits, writtenBits) : "");
 }
 }

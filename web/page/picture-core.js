@@ -57,7 +57,7 @@ export function pictureCalls(m, given, handed) {
     },
     eraseSelection: () => m._KelvoPictureEraseSelection() === 1,
     // RGBA bytes of a w by h image float over the picture, selected: '' once pasted, else the error's text.
-    paste: (rgba, w, h) => (given(new Uint8Array(rgba.buffer, rgba.byteOffset, rgba.byteLength), p => m._KelvoPicturePaste(p, w, h)) === 1
+    paste: (rgba, w, h) => (given(new Uint8Array(rgba.buffer, rgba.byteOffset, rgba.byteLength), (p, n) => m._KelvoPicturePaste(p, n, w, h)) === 1
       ? '' : m.UTF8ToString(m._KelvoPictureError())),
     // The picker's colour (0xRRGGBB), or -1.
     down: (tool, rgb, filled, x, y) => m._KelvoPictureDown(Tools.indexOf(tool), rgb, filled ? 1 : 0, x, y),
