@@ -1,5 +1,6 @@
 // Converting between the editor's UTF-8 and the script's bytes, by the desktop editor's rules: the
-// line and paragraph separators break lines as '\n' does.
+// line and paragraph separators break lines as '\n' does (the page's code editor turns them into
+// '\n' as they come in, so its line numbers are these).
 #include "web/glue/EditorText.h"
 
 #include <cstdint>
