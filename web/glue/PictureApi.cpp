@@ -176,6 +176,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() {
 // elsewhere a new selection begins there.
 EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
     if (!editing) return;
+    x = GivenPicturePoint(x), y = GivenPicturePoint(y);
     PictureSelection& selection = editing->selection;
     if (selection.Area().Holds(x, y)) {
         editing->moving = editing->file.Picture;
@@ -190,6 +191,7 @@ EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
 
 EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectMove(int x, int y) {
     if (!editing) return;
+    x = GivenPicturePoint(x), y = GivenPicturePoint(y);
     if (editing->anchor) editing->selection.Select(editing->file.Picture, editing->anchor->X, editing->anchor->Y, x, y);
     else if (editing->moving) editing->selection.MoveTo(editing->file.Picture, x - editing->grabX, y - editing->grabY);
 }
