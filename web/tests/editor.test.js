@@ -94,8 +94,8 @@ test('typing, undo and redo keep exactly the text typed, and the core runs it', 
 });
 
 // A line or paragraph separator (U+2028, U+2029) breaks the line in the editor as it does in a run,
-// whether the text was pasted or set whole (a kept script, a link): an error on line 2 selects
-// line 2.
+// whether the text was pasted, set whole (a kept script) or replaced as a step of the undo (a
+// link): an error on line 2 selects line 2.
 for (const [how, separator, put] of [
   ['pasted', '\u2028', (page, text) => page.evaluate(t => {
     window.kelvo.editor.replace('');
@@ -104,6 +104,7 @@ for (const [how, separator, put] of [
     window.kelvo.editor.view.contentDOM.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
   }, text)],
   ['set whole', '\u2029', (page, text) => page.evaluate(t => window.kelvo.editor.replace(t), text)],
+  ['brought by a link', '\u2028', (page, text) => page.evaluate(t => window.kelvo.editor.replaceUndoably(t), text)],
 ]) {
   test(`a ${separator === '\u2028' ? 'line' : 'paragraph'} separator ${how} breaks the line for the editor as for the run`, async () => {
     const page = await openPage(bench.browser, bench.site.url);
