@@ -55,7 +55,8 @@ private:
 class WallHost : public WindowHost {
 public:
     explicit WallHost(double seconds)
-        : until_(std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds)) {}
+        : until_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(seconds))) {}
     void ScreenChanged() override {}
     void ShowScreen() override {
         if (std::chrono::steady_clock::now() > until_) throw RunStopped{RunOutcome::Kind::TimeLimit};
