@@ -1,5 +1,6 @@
 // The debugger's rows: what breakpoints cost a loop that does not reach them, how much memory the
-// history of a run takes, and how long a step back takes.
+// history of a run takes (by its own count, and at most in the process), and how long a step back
+// takes.
 #include "bench/DebugBench.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "Unit5.h"
@@ -49,6 +51,32 @@ private:
     int64_t until_;
 };
 
+// Shows frames until `seconds` of the wall clock have passed, then ends the run.
+class WallHost : public WindowHost {
+public:
+    explicit WallHost(double seconds)
+        : until_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(seconds))) {}
+    void ScreenChanged() override {}
+    void ShowScreen() override {
+        if (std::chrono::steady_clock::now() > until_) throw RunStopped{RunOutcome::Kind::TimeLimit};
+    }
+    void ResizeClient(int, int) override {}
+    void Sleep(int32_t) override {}
+    void ApplyTimer(bool, uint32_t, bool) override {}
+
+private:
+    std::chrono::steady_clock::time_point until_;
+};
+
+// A line of /proc/self/status in KiB: VmRSS (resident now) or VmHWM (the most it has been).
+long StatusKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return 0;
+}
+
 // The loop with no breakpoint, with the native tier as the environment has it and with it off as
 // breakpoints turn it off, then with breakpoints set.
 int Count(const char* path) {
@@ -85,6 +113,25 @@ int History(const char* path, double seconds) {
     return 0;
 }
 
+// A script that shows frames without end, with a breakpoint set that it never reaches.
+int Peak(const char* path, double seconds) {
+    Load(path);
+    const long start = StatusKiB("VmRSS:");
+    WallHost host(seconds);
+    Host = &host;
+    DebugRun debug;
+    debug.SetBreakpoint(0, "#99 = 12345");
+    const RunOutcome outcome = debug.Run(Start);
+    Host = nullptr;
+    if (outcome.kind != RunOutcome::Kind::TimeLimit) {
+        std::fprintf(stderr, "kelvo_bench: the run ended before %.3f s\n", seconds);
+        return 1;
+    }
+    std::printf("%.1f %.1f\n", static_cast<double>(StatusKiB("VmHWM:") - start) / 1024,
+                static_cast<double>(debug.History().Budget()) / (1024 * 1024));
+    return 0;
+}
+
 int Back(const char* path, int line, const char* condition) {
     Load(path);
     ClockHost host(1'000'000'000);
@@ -111,7 +158,9 @@ int DebugBench(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[0], "count") == 0) return Count(argv[1]);
     if (argc >= 3 && std::strcmp(argv[0], "history") == 0) return History(argv[1], std::atof(argv[2]));
     if (argc >= 4 && std::strcmp(argv[0], "back") == 0) return Back(argv[1], std::atoi(argv[2]), argv[3]);
+    if (argc >= 3 && std::strcmp(argv[0], "peak") == 0) return Peak(argv[1], std::atof(argv[2]));
     std::fprintf(stderr,
-                 "usage: kelvo_bench debug count SCRIPT | history SCRIPT SECONDS | back SCRIPT LINE CONDITION\n");
+                 "usage: kelvo_bench debug count SCRIPT | history SCRIPT SECONDS | back SCRIPT LINE "
+                 "CONDITION | peak SCRIPT SECONDS\n");
     return 2;
 }

@@ -6,6 +6,8 @@
 //                                      runs at full speed, "pause" moving the clock), frames kept
 //   debug back SCRIPT LINE CONDITION   the slowest of 20 steps back and of 5 frames back, in ms,
 //                                      from the first stop at LINE (from 1) where CONDITION holds
+//   debug peak SCRIPT SECONDS          MiB of memory that SECONDS of the wall clock of the script
+//                                      took at most above its start, then the history's budget
 #pragma once
 
 int DebugBench(int argc, char** argv);

@@ -112,6 +112,15 @@ debugging() {
     note debug.back "${out%% *}"
     note debug.frameback "${out#* }"
 }
+# The most memory that 5 s of flips.fnt take under the debugger (a breakpoint never reached), in MiB
+# over the start, and the history's budget.
+peak() {
+    local out
+    wanted debug.peak || return 0
+    out=$("$bin/kelvo_bench" debug peak flips.fnt 5)
+    note debug.peak "${out% *}"
+    note debug.budget "${out#* }"
+}
 startup() {  # key program...
     local key=$1 out
     wanted "$key" || return 0
@@ -140,6 +149,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             check
             stroke
             debugging
+            peak
             page count.page count.fnt 10 100000000
             page sprites.page sprites.fnt 10 1000000
             pagestart
@@ -217,6 +227,8 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 [ -z "${samples[debug.history]:-}" ] || awk -v m="$(median debug.history)" 'BEGIN { printf "history of 10 s of bounce.fnt: %.1f MiB, target <= 64 MiB: %s\n", m, (m <= 64) ? "met" : "NOT met" }'
 [ -z "${samples[debug.back]:-}" ] || awk -v s="$(median debug.back)" -v f="$(median debug.frameback)" \
     'BEGIN { printf "step back: %.2f ms, frame back: %.2f ms, target <= 50 ms: %s\n", s, f, (s <= 50 && f <= 50) ? "met" : "NOT met" }'
+[ -z "${samples[debug.peak]:-}" ] || awk -v m="$(median debug.peak)" -v b="$(median debug.budget)" \
+    'BEGIN { printf "history at most, 5 s of flips.fnt: %.1f MiB over the start, %.3f of its %.0f MiB budget, target <= 1.1: %s\n", m, m / b, b, (m / b <= 1.1) ? "met" : "NOT met" }'
 
 # The check runs while the user types: a 1,000-line script is checked in 5 ms at most.
 [ -z "${samples[check]:-}" ] || awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'

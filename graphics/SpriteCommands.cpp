@@ -2,9 +2,8 @@
 #include "graphics/SpriteCommands.h"
 
 #include "Unit5.h"
-#include "graphics/BmpReader.h"
 #include "graphics/OpaqueSpans.h"
-#include "graphics/PictureFolders.h"
+#include "graphics/PictureSource.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/Operands.h"
@@ -52,7 +51,7 @@ void SlotPicturesChanged() { SlotSpans.fill(OpaqueSpans()); }
 void CmdShape(const DecodedLine& d) {
     const int32_t slot = SlotOf(d.Args[0]);
     if (!slot) return;
-    LoadBmpFile(PicturePath(Cp1252ToUtf8(PictureFileName(d.Args[1].Text))), Shapes[slot]);
+    LoadScriptPicture(Cp1252ToUtf8(PictureFileName(d.Args[1].Text)), Shapes[slot]);
     SlotSpans[slot] = FindOpaqueSpans(Shapes[slot], PixelFromColour(Registers[9]));
 }
 
@@ -68,7 +67,7 @@ void CmdShp(const DecodedLine& d) {
 
 void CmdFig(const DecodedLine& d) {
     Bitmap picture;
-    LoadBmpFile(PicturePath(Cp1252ToUtf8(PictureFileName(d.Args[0].Text))), picture);
+    LoadScriptPicture(Cp1252ToUtf8(PictureFileName(d.Args[0].Text)), picture);
     const int32_t x = EvalOperand(d.Args[1]), y = EvalOperand(d.Args[2]), mode = EvalOperand(d.Args[3]);
     if (mode == 0) {
         DrawKeyedOnTarget(picture, x, y);

@@ -1,6 +1,7 @@
 // The debugger: its trap decides before each line it is called for whether the run stops there,
 // and stops it by throwing to Drive, which keeps the event to be run on. While the run replays
-// what it ran before (after a step back), the front end's host hears nothing of it.
+// what it ran before (after a step back), the front end's host hears nothing of it, and the
+// pictures that lines load are those that the run loaded there the first time.
 #include "run/DebugRun.h"
 
 #include <algorithm>
@@ -23,16 +24,19 @@ int64_t SteadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Puts the front end's trap and host back however the lines end.
+// Puts the front end's trap, host and picture source back however the lines end.
 class Borrowed {
 public:
-    Borrowed(LineTrap* trap, WindowHost* host) : trap_(ActiveLineTrap), host_(Host) {
+    Borrowed(LineTrap* trap, WindowHost* host, PictureSource* pictures)
+        : trap_(ActiveLineTrap), host_(Host), pictures_(ActivePictureSource) {
         ActiveLineTrap = trap;
         Host = host;
+        ActivePictureSource = pictures;
     }
     ~Borrowed() {
         ActiveLineTrap = trap_;
         Host = host_;
+        ActivePictureSource = pictures_;
     }
     Borrowed(const Borrowed&) = delete;
     Borrowed& operator=(const Borrowed&) = delete;
@@ -40,10 +44,12 @@ public:
 private:
     LineTrap* trap_;
     WindowHost* host_;
+    PictureSource* pictures_;
 };
 }  // namespace
 
-DebugRun::DebugRun(Clock clock) : clock_(clock ? std::move(clock) : Clock(SteadyMilliseconds)) {}
+DebugRun::DebugRun(Clock clock, std::size_t historyBytes)
+    : clock_(clock ? std::move(clock) : Clock(SteadyMilliseconds)), history_(historyBytes) {}
 
 DebugRun::~DebugRun() {
     if (ActiveLineTrap == this) ActiveLineTrap = nullptr;
@@ -189,7 +195,7 @@ RunOutcome DebugRun::Drive() {
     RunOutcome outcome;
     {
         WindowHost* const front = Host == this ? frontHost_ : Host;
-        const Borrowed borrowed(this, this);
+        const Borrowed borrowed(this, this, this);
         frontHost_ = front;
         MarkLines();
         Arm();
@@ -323,3 +329,6 @@ void DebugRun::Sleep(int32_t ms) {
 void DebugRun::ApplyTimer(bool enabled, uint32_t interval, bool restart) {
     if (!replaying_ && frontHost_) frontHost_->ApplyTimer(enabled, interval, restart);
 }
+
+// A replay loads what the run loaded at the same place, not what the file holds now.
+void DebugRun::LoadPicture(const std::string& name, Bitmap& into) { history_.LoadPicture(Here(), name, into); }

@@ -16,17 +16,19 @@
 
 #include "Unit5.h"
 #include "events/EventRun.h"
+#include "graphics/PictureSource.h"
 #include "interpreter/LineTrap.h"
 #include "run/BreakCondition.h"
 #include "run/RunHistory.h"
 #include "run/RunOutcome.h"
 #include "run/StopView.h"
 
-class DebugRun : private LineTrap, private WindowHost {
+class DebugRun : private LineTrap, private WindowHost, private PictureSource {
 public:
     // The front end's clock in milliseconds; the default is the system's steady clock.
     using Clock = std::function<int64_t()>;
-    explicit DebugRun(Clock clock = {});
+    // `historyBytes`: what the history of stepping back may hold (RunHistory.h).
+    explicit DebugRun(Clock clock = {}, std::size_t historyBytes = RunHistory::DefaultBudget);
     ~DebugRun() override;
     DebugRun(const DebugRun&) = delete;
     DebugRun& operator=(const DebugRun&) = delete;
@@ -78,6 +80,7 @@ private:
     void ResizeClient(int w, int h) override;
     void Sleep(int32_t ms) override;
     void ApplyTimer(bool enabled, uint32_t interval, bool restart) override;
+    void LoadPicture(const std::string& name, Bitmap& into) override;
 
     RunOutcome Go(Mode mode);
     RunOutcome GoBack(bool frame);

@@ -1,7 +1,9 @@
 // Snapshots with pictures kept as backward differences: the newest pictures whole, each older
 // snapshot as what turns the pictures of the one after it back into its own. Dropping the oldest
-// snapshot drops its differences and nothing else.
+// snapshot drops its differences, and the events and loads before the next. The bytes held are counted as they change.
 #include "run/RunHistory.h"
+
+#include <utility>
 
 #include "graphics/SpriteCommands.h"
 #include "interpreter/LineTrap.h"
@@ -9,8 +11,27 @@
 namespace {
 // Kept whatever their age: the last this many frames...
 constexpr int KeptFrames = 200;
-// ...and every frame of the last this many milliseconds of the run's clock.
+// ...and every frame of the last this many milliseconds of the run's clock (within the budget).
 constexpr int64_t KeptMilliseconds = 10'000;
+
+// A list of names with the shared pointer's block; short names live inside their strings.
+std::size_t NamesBytes(const RegisterNameList& names) {
+    std::size_t bytes = sizeof(names) + 16;
+    for (const std::string& n : names) bytes += n.capacity() > 15 ? n.capacity() + 1 : 0;
+    return bytes;
+}
+
+std::size_t OwnBytes(const RunHistory::Snapshot& s) {
+    std::size_t bytes = sizeof(s) + s.back.capacity() * sizeof(s.back[0]);
+    for (const auto& [k, diff] : s.back) bytes += diff.Bytes() - sizeof(diff);
+    return bytes;
+}
+
+std::size_t PicturesBytes(const std::array<Bitmap, PictureCount>& pictures) {
+    std::size_t bytes = 0;
+    for (const Bitmap& b : pictures) bytes += b.Pixels.capacity() * sizeof(uint32_t);
+    return bytes;
+}
 }  // namespace
 
 void RunHistory::Clear() {
@@ -18,10 +39,14 @@ void RunHistory::Clear() {
     events_.clear();
     firstEvent_ = 0;
     for (Bitmap& b : newest_) b = Bitmap();
+    loads_.Clear();
+    frames_ = 0;
+    bytes_ = 0;
 }
 
 int64_t RunHistory::Record(const ScriptEvent& event, int64_t time) {
     events_.push_back({event, time});
+    bytes_ += sizeof(Recorded);
     return LastEvent();
 }
 
@@ -36,17 +61,27 @@ void RunHistory::Take(RunPlace place, const EventRun& run, int64_t time, bool fr
     s.state = StateCopy::Take(snapshots_.empty() ? nullptr : &snapshots_.back().state);
     if (!snapshots_.empty()) {
         Snapshot& before = snapshots_.back();
+        bytes_ -= OwnBytes(before);
         for (int k = 0; k < PictureCount; ++k) {
             PictureDiff diff = PictureDiff::Between(newest_[k], PictureAt(k));
             if (!diff.Empty()) before.back.emplace_back(static_cast<uint8_t>(k), std::move(diff));
         }
+        bytes_ += OwnBytes(before);
     }
+    bytes_ -= PicturesBytes(newest_);
     for (int k = 0; k < PictureCount; ++k) {
         const Bitmap& now = PictureAt(k);
         newest_[k].Width = now.Width;
         newest_[k].Height = now.Height;
-        newest_[k].Pixels.assign(now.Pixels.begin(), now.Pixels.end());
+        std::vector<uint32_t>& pixels = newest_[k].Pixels;
+        pixels.assign(now.Pixels.begin(), now.Pixels.end());
+        if (pixels.capacity() > 2 * pixels.size()) pixels.shrink_to_fit();  // a picture that shrank
     }
+    bytes_ += PicturesBytes(newest_);
+    const bool newNames = snapshots_.empty() || s.state.names != snapshots_.back().state.names;
+    s.namesBytes = newNames ? NamesBytes(*s.state.names) : 0;
+    bytes_ += OwnBytes(s) + s.namesBytes;
+    frames_ += frame;
     snapshots_.push_back(std::move(s));
     DropOld();
 }
@@ -76,39 +111,28 @@ const RunHistory::Snapshot& RunHistory::Restore(int i) {
     return s;
 }
 
-int RunHistory::Frames() const {
-    int frames = 0;
-    for (const Snapshot& s : snapshots_) frames += s.frame;
-    return frames;
-}
-
-std::size_t RunHistory::Bytes() const {
-    std::size_t bytes = sizeof(*this);
-    for (const Bitmap& b : newest_) bytes += b.Pixels.capacity() * sizeof(uint32_t);
-    const RegisterNameList* names = nullptr;
-    for (const Snapshot& s : snapshots_) {
-        bytes += sizeof(Snapshot) + s.back.capacity() * sizeof(s.back[0]);
-        for (const auto& [k, diff] : s.back) bytes += diff.Bytes() - sizeof(diff);
-        if (s.state.names.get() != names) {
-            names = s.state.names.get();
-            bytes += sizeof(*names);
-            for (const std::string& n : *names) bytes += n.capacity() > 15 ? n.capacity() : 0;
-        }
-    }
-    return bytes + events_.size() * sizeof(Recorded);
-}
-
-// The oldest snapshot goes while more frames than KeptFrames are kept and it is older than
-// KeptMilliseconds; with it, the events before the next snapshot's.
+// The oldest snapshot goes while the history holds more than its budget, or while more frames
+// than KeptFrames are kept and it is older than KeptMilliseconds.
 void RunHistory::DropOld() {
-    int frames = Frames();
-    while (snapshots_.size() > 1 && frames > KeptFrames &&
-           snapshots_.back().time - snapshots_.front().time > KeptMilliseconds) {
-        frames -= snapshots_.front().frame;
-        snapshots_.pop_front();
-    }
-    while (!snapshots_.empty() && firstEvent_ < snapshots_.front().place.event) {
+    while (snapshots_.size() > 1 &&
+           (Bytes() > budget_ ||
+            (frames_ > KeptFrames && snapshots_.back().time - snapshots_.front().time > KeptMilliseconds)))
+        DropOldest();
+}
+
+// With the oldest snapshot go the events and the loads before the next one's place, where no
+// replay can start any more. Its names stay counted with the next snapshot when it holds the same.
+void RunHistory::DropOldest() {
+    Snapshot& oldest = snapshots_.front();
+    Snapshot& next = snapshots_[1];
+    if (next.state.names == oldest.state.names) std::swap(next.namesBytes, oldest.namesBytes);
+    bytes_ -= OwnBytes(oldest) + oldest.namesBytes;
+    frames_ -= oldest.frame;
+    snapshots_.pop_front();
+    while (firstEvent_ < next.place.event) {
         events_.pop_front();
+        bytes_ -= sizeof(Recorded);
         ++firstEvent_;
     }
+    loads_.DropBefore(next.place);
 }
