@@ -23,6 +23,7 @@
 #include "run/LineTrace.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
+#include "run/TerminalText.h"
 
 namespace {
 // Without --seconds, a script that never ends stops after this much of the clock, also with --frames:
@@ -74,7 +75,8 @@ RunOutcome::Kind RunToEnd(HeadlessHost& host, const std::string& scriptName, std
             host.TickDone();
         }
     });
-    if (run.kind == RunOutcome::Kind::Failed) err << scriptName << ":" << run.line + 1 << ": " << run.text << "\n";
+    if (run.kind == RunOutcome::Kind::Failed)
+        err << TerminalText(scriptName) << ":" << run.line + 1 << ": " << TerminalText(run.text) << "\n";
     if (run.kind == RunOutcome::Kind::Interrupted || run.kind == RunOutcome::Kind::CloseRequested)
         err << "kelvo: interrupted\n";
     return run.kind;
@@ -92,7 +94,7 @@ HeadlessHost::Length LengthOf(const Options& o) {
 
 // The clock's limit ended the run rather than --frames: said, since nobody asked for it.
 void ReportDefaultLength(const Options& o, int64_t frames, std::ostream& err) {
-    err << "kelvo: " << o.script << " stopped after " << DefaultLength / 1000 << " s of simulated time";
+    err << "kelvo: " << TerminalText(o.script) << " stopped after " << DefaultLength / 1000 << " s of simulated time";
     if (o.frames) err << ", at " << frames << " of " << *o.frames << " frames";
     err << "; --seconds sets the length of a run\n";
 }
@@ -112,7 +114,7 @@ bool Reported(const std::function<void()>& step, std::ostream& err) {
         step();
         return true;
     } catch (const ScriptError& e) {
-        err << "kelvo: " << ErrorText(e.what()) << "\n";
+        err << "kelvo: " << TerminalText(ErrorText(e.what())) << "\n";
         return false;
     }
 }
@@ -137,7 +139,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     HeadlessHost host(LengthOf(options), gif.get());
     const RunScope scope(host);
     if (::chdir(FolderPart(Absolute(options.script, here)).c_str()) != 0) {
-        err << "kelvo: " << ErrorText("Cannot open file " + options.script) << "\n";
+        err << "kelvo: " << TerminalText(ErrorText("Cannot open file " + options.script)) << "\n";
         return BadUsage;
     }
     // The script's folder is the working folder already; the kit is found in Kelvo's examples.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <random>
 
 #include "ScriptError.h"
@@ -12,6 +13,11 @@
 #include "run/CloseSignals.h"
 
 namespace {
+// Past the file-size limit (ulimit -f) the system ends the writing process with SIGXFSZ, which
+// would leave the temporary file behind and lose all else; ignored, the write fails with EFBIG
+// instead, as on a full disk.
+void IgnoreFileSizeSignal() { [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }
+
 bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
     while (size > 0) {
         const ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
@@ -26,6 +32,7 @@ bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
 }  // namespace
 
 SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkEnd(path_)) {
+    IgnoreFileSizeSignal();
     struct stat info {};
     const bool exists = ::stat(target_.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || ::access(target_.c_str(), W_OK) != 0)) Fail();

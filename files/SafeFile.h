@@ -1,7 +1,8 @@
 // Crash-safe writing of any file Kelvo writes (script files, "fonte.txt", pictures, recordings):
 // the bytes go to a temporary file in the same folder, reach the disk, and only then is it renamed
 // over the old file, so that a full disk, a crash or a kill at any moment leaves the old file whole;
-// a second close signal, which ends the process at once, removes the temporary file as well.
+// a second close signal, which ends the process at once, removes the temporary file as well. A write
+// past the file-size limit fails as any other (the first SafeFile makes the process ignore SIGXFSZ).
 #pragma once
 
 #include <cstddef>

@@ -6,13 +6,16 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <iterator>
 
 namespace {
 int wakeFds[2] = {-1, -1};
 std::atomic<bool> closeSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
-std::atomic<bool> seen[NSIG];  // which signals came once already
+// When each signal came first, in nanoseconds of the monotonic clock; 0 before it came.
+std::atomic<int64_t> firstCame[NSIG];
 
 // The temporary files being written: a fixed list, since the handler may neither lock nor allocate.
 std::atomic<const char*> temporaryFiles[64];
@@ -30,9 +33,25 @@ void EndAtOnce(int sig) {
     ::raise(sig);  // delivered once the handler returns
 }
 
+int64_t Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// A signal of a kind that came before is a second one, unless it followed the first so closely
+// that one sender sent both: `timeout` signals the program and then its whole process group.
+bool IsSecond(int sig) {
+    if (sig <= 0 || sig >= NSIG) return false;
+    const int64_t now = Now();
+    int64_t first = 0;
+    if (firstCame[sig].compare_exchange_strong(first, now)) return false;
+    return now - first >= std::chrono::nanoseconds(SignalBurst).count();
+}
+
 void OnCloseSignal(int sig) {
     const int saved = errno;
-    if (sig > 0 && sig < NSIG && seen[sig].exchange(true)) {
+    if (IsSecond(sig)) {
         EndAtOnce(sig);
         errno = saved;
         return;

@@ -2,9 +2,14 @@
 // script runs: the handler only raises flags and wakes the event loop through a pipe.
 #pragma once
 
+#include <chrono>
+
+// Signals of one kind that come within this time of the first count as that one.
+constexpr std::chrono::milliseconds SignalBurst{100};
+
 // Installs the handlers (once per process). A signal that the process ignores stays ignored, and
-// a second signal of the same kind ends the process at once, should closing hang, after removing
-// the temporary files that are being written.
+// a second signal of the same kind, SignalBurst or more after the first, ends the process at once,
+// should closing hang, after removing the temporary files that are being written.
 void InstallCloseSignals();
 // A temporary file to remove should a second signal end the process; `path` must stay valid until
 // ForgetTemporaryFile. Returns its place in the list, or -1 when the list is full.

@@ -4,9 +4,10 @@
 
 #include "interpreter/Cp1252.h"
 #include "run/RegisterText.h"
+#include "run/TerminalText.h"
 
 LineTrace::LineTrace(std::string scriptName, int64_t limit, std::ostream& out)
-    : script_(std::move(scriptName)), limit_(limit), out_(out), before_(ActiveLineTrap) {
+    : script_(TerminalText(scriptName)), limit_(limit), out_(out), before_(ActiveLineTrap) {
     ActiveLineTrap = this;
     LinesRun = 0;
     TrapAtCount = 0;
@@ -19,7 +20,8 @@ void LineTrace::ChangesOfLastLine() {
     if (!pending_) return;
     pending_ = false;
     for (int r = 1; r <= RegisterCount; ++r)
-        if (Registers[r] != registers_[r] || RegisterNames[r] != names_[r]) out_ << "    " << RegisterText(r) << "\n";
+        if (Registers[r] != registers_[r] || RegisterNames[r] != names_[r])
+            out_ << "    " << TerminalText(RegisterText(r)) << "\n";
 }
 
 void LineTrace::Before(int32_t line) {
@@ -29,7 +31,7 @@ void LineTrace::Before(int32_t line) {
         return;
     }
     ++shown_;
-    out_ << script_ << ":" << line + 1 << ": " << Cp1252ToUtf8(Script.Line(line)) << "\n";
+    out_ << script_ << ":" << line + 1 << ": " << TerminalText(Cp1252ToUtf8(Script.Line(line))) << "\n";
     registers_ = Registers;
     names_ = RegisterNames;
     pending_ = true;

@@ -1,6 +1,8 @@
 // kelvo --check: every finding as SCRIPT:LINE:COLUMN: text, pictures looked up in the script's own
 // folder as a run would, and the exit status that linters give.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "WorkingFolder.h"
 #include "cli/CheckRun.h"
 
 namespace {
@@ -46,5 +49,39 @@ TEST(CheckCommand, PrintsEachFindingAndExitsAsLintersDo) {
         EXPECT_EQ(out.str(), c.out);
         EXPECT_EQ(err.str(), c.err);
     }
+}
+
+// A working folder deeper than the system lets a path name: the script's folder is entered by the
+// path as given, so that its pictures are looked up beside it, not in the working folder.
+TEST(CheckCommand, FindsPicturesBesideAScriptBelowAFolderTooDeepToName) {
+    const WorkingFolder top;
+    // Folders made and entered one by one, and removed the same way: their paths are too long to name.
+    struct Deep {
+        const std::string step = std::string(250, 'd');
+        int depth = 0;
+        ~Deep() {
+            std::filesystem::remove_all("game");
+            std::filesystem::remove("above.bmp");
+            for (; depth > 0; --depth)
+                if (::chdir("..") != 0 || ::rmdir(step.c_str()) != 0) return;
+        }
+    } deep;
+    while (deep.depth * (deep.step.size() + 1) <= PATH_MAX) {
+        ASSERT_EQ(::mkdir(deep.step.c_str(), 0700), 0);
+        ASSERT_EQ(::chdir(deep.step.c_str()), 0);
+        ++deep.depth;
+    }
+    Write("game/s.fnt", "shape 1 \"beside\"\r\nshape 2 \"above\"\r\n");
+    Write("game/beside.bmp", "BM");
+    std::ofstream("above.bmp") << "BM";  // in the working folder, not the script's
+    Options options;
+    options.mode = Options::Mode::Check;
+    options.checked = {"game/s.fnt"};
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(options, out, err), 1);
+    EXPECT_EQ(out.str(),
+              "game/s.fnt:2:9: no picture file \"above.bmp\" in the working folder, the script's folder or Kelvo's "
+              "examples\n");
+    EXPECT_EQ(err.str(), "");
 }
 }  // namespace

@@ -95,6 +95,21 @@ status=$?
 [ "$(convert spin.png -format '%[hex:p{10,10}]' info:)" = FF0000 ] || fail "SIGINT: spin.png is not red"
 ok "SIGINT: status 130, the screen written"
 
+# timeout signals the program and then its whole process group: two SIGTERMs at once close it once,
+# with what the run did written out.
+set -m
+env -u DISPLAY "$kelvo" --headless --registers spin.fnt >out.txt 2>err.txt &
+pid=$!
+set +m
+for ((i = 0; i < 100; i++)); do catches_sigint && break; sleep 0.1; done
+kill -TERM "$pid"
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+[ "$status" -eq 130 ] || fail "two SIGTERMs: status $status"
+grep -q '^#1 = [1-9]' out.txt || fail "two SIGTERMs: the registers are $(cat out.txt)"
+ok "two SIGTERMs at once: status 130, the registers printed"
+
 # The README shows hello.fnt as the command there makes it.
 (cd "$source_dir" && run --headless --gif "$work/readme.gif" examples/hello.fnt)
 cmp -s readme.gif "$source_dir/docs/hello.gif" || fail "docs/hello.gif is not what kelvo --headless --gif makes now"

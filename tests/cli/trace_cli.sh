@@ -62,3 +62,22 @@ status=$?
 e.fnt:2: div #1 #2' ] || fail "the trace of an error: $(cat out.txt)"
 [ "$(cat err.txt)" = "e.fnt:2: Division by zero." ] || fail "stderr: $(cat err.txt)"
 ok "an error"
+
+# A script's control characters (ESC sequences, NUL, BEL, the C1 OSC that Windows-1252's byte 0x9D
+# stands for) would act on the terminal: the trace, the check and the registers show them escaped.
+printf 'var #10 a\033[2Jb\nlet #10 5\n] \000 \033]0;x\007 \235\ngoto n\033o\nend\n' >c.fnt
+"$kelvo" --headless --trace --registers c.fnt >out.txt 2>err.txt || fail "control characters: $(cat err.txt)"
+[ "$(cat out.txt)" = 'c.fnt:1: var #10 a<U+001B>[2Jb
+    #10 A<U+001B>[2JB = 0
+c.fnt:2: let #10 5
+    #10 A<U+001B>[2JB = 5
+c.fnt:3: ] <U+0000> <U+001B>]0;x<U+0007> <U+009D>
+c.fnt:4: goto n<U+001B>o
+c.fnt:5: end
+#9 = 16711935
+#10 A<U+001B>[2JB = 5' ] || fail "the trace of control characters: $(cat -v out.txt)"
+"$kelvo" --check c.fnt >out.txt 2>err.txt
+[ $? -eq 1 ] || fail "the check of control characters found nothing"
+[ "$(cat out.txt)" = 'c.fnt:4:6: no label "n<U+001B>o" in the script' ] ||
+    fail "the check of control characters: $(cat -v out.txt)"
+ok "control characters escaped"

@@ -2,17 +2,23 @@
 // the window's editor gives the interpreter, and crash-safe writes keep links, permissions and the
 // old file whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "ScriptError.h"
 #include "app/ScriptFile.h"
 #include "files/SafeFile.h"
 #include "files/ScriptBytes.h"
+#include "graphics/Bitmap.h"
+#include "media/BmpFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -110,5 +116,49 @@ TEST_F(SafeFiles, AFailureAnywhereIsReportedAtCommitAndLeavesTheOldFile) {
     }
     EXPECT_EQ(Contents(Path("f")), "old");
     EXPECT_EQ(Entries(), 1u);
+}
+
+// Past the file-size limit (ulimit -f) a write fails as on a full disk: the process lives on, the
+// error names the file, the old file stays whole and no temporary file is left. In a child process,
+// which alone has the limit.
+TEST_F(SafeFiles, AWritePastTheFileSizeLimitFailsLikeAnyOther) {
+    Bitmap picture;
+    picture.SetSize(256, 256);  // 192 KiB and more as a BMP
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> write;
+    } cases[] = {
+        {"one block", [](const std::string& p) { WriteFileSafely(p, std::string(100'000, 'x')); }},
+        {"piece by piece",
+         [](const std::string& p) {
+             SafeFile file(p);
+             for (int i = 0; i < 100 && file.Write("0123456789012345678901234567890123456789", 40); ++i) {}
+             file.Commit();
+         }},
+        {"a picture", [&picture](const std::string& p) { SaveBmpFile(p, picture, 24); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileSafely(Path("f"), "old");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0}, small{1024, 1024};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            try {
+                c.write(Path("f"));
+            } catch (const ScriptError& e) {
+                ::_exit(std::string(e.what()) == "Cannot create file " + Path("f") ? 0 : 2);
+            }
+            ::_exit(1);  // no error
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error; 2: another error";
+        EXPECT_EQ(Contents(Path("f")), "old");
+        EXPECT_EQ(Entries(), 1u) << "a temporary file is left";
+    }
 }
 }  // namespace

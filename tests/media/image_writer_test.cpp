@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <tuple>
 
 #include "ImageFiles.h"
@@ -220,7 +221,8 @@ TEST_F(ImageFiles, ASecondSignalLeavesNoTemporaryFile) {
             InstallCloseSignals();
             GifRecording gif(Path("s.gif"));
             gif.Show(Plain(Red), 0);
-            std::raise(sig);  // the first closes the normal way: a flag
+            std::raise(sig);                               // the first closes the normal way: a flag
+            std::this_thread::sleep_for(SignalBurst * 2);  // not part of the first one's burst
             std::raise(sig);
             ::_exit(0);  // not reached
         }
