@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,24 +14,18 @@
 #include "graphics/BmpEncoder.h"
 #include "graphics/KeyAlpha.h"
 #include "graphics/PictureAt.h"
-#include "graphics/PictureHistory.h"
-#include "graphics/PicturePalette.h"
-#include "graphics/PictureSelection.h"
-#include "graphics/PictureStroke.h"
+#include "graphics/PictureEditing.h"
 #include "graphics/PictureToEdit.h"
 #include "graphics/PictureTools.h"
 #include "web/glue/EditorText.h"
 
 namespace {
 struct Edited {
-    explicit Edited(PictureToEdit opened) : file(std::move(opened)) {}
-    PictureToEdit file;
-    PictureHistory history;
-    std::optional<PictureStroke> stroke;  // draws on file.Picture, which therefore never moves
-    PictureSelection selection;
-    std::optional<PictureArea> anchor;  // the corner a new selection is drawn from
-    std::optional<Bitmap> moving;       // the picture before the selected pixels were lifted
-    int grabX = 0, grabY = 0;           // where the floating pixels were taken, from their corner
+    explicit Edited(PictureToEdit opened)
+        : path(std::move(opened.Path)), bits(opened.Bits), picture(std::move(opened.Picture)) {}
+    std::string path;
+    int bits;  // the file's depth, kept on saving where it can be
+    PictureEditing picture;
 };
 std::unique_ptr<Edited> editing;
 std::string errorText, scratch;
@@ -63,19 +58,12 @@ int Edit(PictureToEdit opened) {
     return 1;
 }
 
-// A change of the whole picture, kept for undo; none while a stroke is under way.
-template <typename Change>
-int Transform(Change change) {
-    if (!editing || editing->stroke || editing->moving) return 0;
-    editing->selection.Drop();
-    editing->history.Changing(editing->file.Picture);
-    change(editing->file.Picture);
-    return 1;
-}
+// A change of the whole picture, kept for undo.
+int Transform(const std::function<void(Bitmap&)>& change) { return editing && editing->picture.Change(change); }
 
 bool Inside(int x, int y) {
     uint32_t ignored;
-    return editing && PixelAt(editing->file.Picture, x, y, ignored);
+    return editing && PixelAt(editing->picture.Picture(), x, y, ignored);
 }
 }  // namespace
 
@@ -115,14 +103,14 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureNew(const char* file, int w, int h) {
 
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureError() { return errorText.c_str(); }
 
-EMSCRIPTEN_KEEPALIVE const char* KelvoPicturePath() { return editing ? editing->file.Path.c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char* KelvoPicturePath() { return editing ? editing->path.c_str() : ""; }
 
-EMSCRIPTEN_KEEPALIVE int KelvoPictureWidth() { return editing ? editing->file.Picture.Width : 0; }
+EMSCRIPTEN_KEEPALIVE int KelvoPictureWidth() { return editing ? editing->picture.Picture().Width : 0; }
 
-EMSCRIPTEN_KEEPALIVE int KelvoPictureHeight() { return editing ? editing->file.Picture.Height : 0; }
+EMSCRIPTEN_KEEPALIVE int KelvoPictureHeight() { return editing ? editing->picture.Picture().Height : 0; }
 
 // The picture as a canvas takes it (R, G, B, A), the key colour's pixels transparent.
-EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() { return ForCanvas(editing->file.Picture); }
+EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() { return ForCanvas(editing->picture.Picture()); }
 
 // The pointer went down on pixel (x, y) with tool `tool` (in the order of PictureTool) and the
 // colour 0xRRGGBB: the picker's colour there, or -1 (a stroke began, or the picker is outside).
@@ -130,95 +118,54 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureDown(int tool, int rgb, int filled, int x, 
     const auto t = static_cast<PictureTool>(tool);
     if (t == PictureTool::Picker) {
         uint32_t picked;
-        return PixelAt(editing->file.Picture, x, y, picked) ? static_cast<int>(picked & 0xFFFFFFu) : -1;
+        return PixelAt(editing->picture.Picture(), x, y, picked) ? static_cast<int>(picked & 0xFFFFFFu) : -1;
     }
-    const uint32_t paint = t == PictureTool::Eraser ? KeyPixel() : 0xFF000000u | static_cast<uint32_t>(rgb);
-    editing->stroke.emplace(editing->file.Picture, t, paint, filled != 0, x, y);
+    editing->picture.Press(t, 0xFF000000u | static_cast<uint32_t>(rgb), filled != 0, x, y, KeyPixel());
     return -1;
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoPictureMove(int x, int y) {
-    if (editing && editing->stroke) editing->stroke->MoveTo(x, y);
+    if (editing) editing->picture.MoveTo(x, y);
 }
 
-// The stroke is over: 1 when it changed the picture (and the change can be undone).
-EMSCRIPTEN_KEEPALIVE int KelvoPictureUp() {
-    if (!editing || !editing->stroke) return 0;
-    const bool changed = editing->stroke->Changed();
-    if (changed) editing->history.Changing(editing->stroke->Before());
-    editing->stroke.reset();
-    return changed;
-}
+// The press is over: 1 when it changed the picture (and the change can be undone).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureUp() { return editing && editing->picture.Release(); }
 
-// Undo and redo wait while a stroke is under way, and put floating pixels down first.
-EMSCRIPTEN_KEEPALIVE int KelvoPictureUndo() {
-    if (!editing || editing->stroke || editing->moving) return 0;
-    editing->selection.Drop();
-    return editing->history.Undo(editing->file.Picture);
-}
+// Undo and redo end a press under way first, and put floating pixels down.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureUndo() { return editing && editing->picture.Undo(); }
 
-EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() {
-    if (!editing || editing->stroke || editing->moving) return 0;
-    editing->selection.Drop();
-    return editing->history.Redo(editing->file.Picture);
-}
+EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() { return editing && editing->picture.Redo(); }
 
 // The selection tool went down on (x, y): inside the selection its pixels are lifted to be moved,
 // elsewhere a new selection begins there.
 EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
-    PictureSelection& selection = editing->selection;
-    if (selection.Area().Holds(x, y)) {
-        editing->moving = editing->file.Picture;
-        selection.Lift(editing->file.Picture, KeyPixel());
-        editing->grabX = x - selection.Area().X;
-        editing->grabY = y - selection.Area().Y;
-        return;
-    }
-    editing->anchor = PictureArea{x, y, 1, 1};
-    selection.Select(editing->file.Picture, x, y, x, y);
+    editing->picture.Press(PictureTool::Select, 0, false, x, y, KeyPixel());
 }
 
-EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectMove(int x, int y) {
-    if (!editing) return;
-    if (editing->anchor) editing->selection.Select(editing->file.Picture, editing->anchor->X, editing->anchor->Y, x, y);
-    else if (editing->moving) editing->selection.MoveTo(editing->file.Picture, x - editing->grabX, y - editing->grabY);
-}
+EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectMove(int x, int y) { KelvoPictureMove(x, y); }
 
 // The selection tool is up: 1 when the pixels moved (and the move can be undone).
-EMSCRIPTEN_KEEPALIVE int KelvoPictureSelectUp() {
-    if (!editing) return 0;
-    editing->anchor.reset();
-    if (!editing->moving) return 0;
-    const bool moved = editing->moving->Pixels != editing->file.Picture.Pixels;
-    if (moved) editing->history.Changing(*editing->moving);
-    editing->moving.reset();
-    return moved;
-}
+EMSCRIPTEN_KEEPALIVE int KelvoPictureSelectUp() { return KelvoPictureUp(); }
 
 // The selection's x, y, width and height into `area` (four ints); the width is 0 when none.
 EMSCRIPTEN_KEEPALIVE void KelvoPictureSelection(int* area) {
-    const PictureArea a = editing ? editing->selection.Area() : PictureArea{};
+    const PictureArea a = editing ? editing->picture.Selection().Area() : PictureArea{};
     area[0] = a.X, area[1] = a.Y, area[2] = a.Empty() ? 0 : a.W, area[3] = a.Empty() ? 0 : a.H;
 }
 
 // The selected pixels as a canvas takes them; KelvoPictureSelection gives their size.
 EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureSelectedRgba() {
-    scratchPicture = editing->selection.Pixels(editing->file.Picture);
+    scratchPicture = editing->picture.Selection().Pixels(editing->picture.Picture());
     return ForCanvas(scratchPicture);
 }
 
 // The selected pixels become the key colour (floating ones are gone): 1 when something was selected.
-EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() {
-    if (!editing || editing->moving || editing->selection.Area().Empty()) return 0;
-    editing->history.Changing(editing->file.Picture);
-    editing->selection.Erase(editing->file.Picture, KeyPixel());
-    return 1;
-}
+EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() { return editing && editing->picture.EraseSelection(KeyPixel()); }
 
 // A w by h image (a canvas's bytes) floats at the selection's corner, or at the top left, and is
 // selected; what is less than half opaque becomes the key colour. 1, or -1 past the size limit.
 EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int w, int h) {
-    if (!editing || editing->stroke || editing->moving) return 0;
+    if (!editing) return 0;
     try {
         CheckBitmapSize(w, h);
     } catch (const ScriptError& error) {
@@ -230,9 +177,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int w, int h) {
     part.Pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h);
     for (uint32_t& p : part.Pixels) p = SwapRedBlue(p);
     AlphaToKey(part.Pixels.data(), part.Pixels.data(), static_cast<int>(part.Pixels.size()), KeyPixel());
-    const PictureArea at = editing->selection.Area();
-    editing->history.Changing(editing->file.Picture);
-    editing->selection.Paste(editing->file.Picture, std::move(part), at.Empty() ? 0 : at.X, at.Empty() ? 0 : at.Y);
+    editing->picture.Paste(std::move(part));
     return 1;
 }
 
@@ -251,25 +196,25 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(int which) {
 // The canvas becomes w by h, what grows of the key colour: 1 when it changed, 0 at the same size,
 // -1 past the size limit.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
-    if (!editing || (w == editing->file.Picture.Width && h == editing->file.Picture.Height)) return 0;
+    if (!editing) return 0;
     try {
-        CheckBitmapSize(w, h);
+        return editing->picture.Resize(w, h, KeyPixel());
     } catch (const ScriptError& error) {
         errorText = error.what();
         return -1;
     }
-    return Transform([w, h](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
 // The position and colour under the pointer, "" outside the picture.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPicturePointer(int x, int y) {
-    return Handed(Inside(x, y) ? PointerText(editing->file.Picture, x, y, KeyPixel()) : "");
+    return Handed(Inside(x, y) ? PointerText(editing->picture.Picture(), x, y, KeyPixel()) : "");
 }
 
-// The colours offered (the picture's own, then the default 16), as 0xRRGGBB; their count in *count.
+// The colours offered (the picture's own, the default 16, then those that the editing brought), as
+// 0xRRGGBB; their count in *count.
 EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPicturePalette(int* count) {
     handedPixels.clear();
-    for (const uint32_t p : PaletteFor(editing->file.Picture)) handedPixels.push_back(p & 0xFFFFFFu);
+    for (const uint32_t p : editing->picture.Palette()) handedPixels.push_back(p & 0xFFFFFFu);
     *count = static_cast<int>(handedPixels.size());
     return handedPixels.data();
 }
@@ -277,14 +222,22 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPicturePalette(int* count) {
 // The BMP file's bytes, at the file's depth where that depth holds the picture, else 24 bits;
 // their length in *size.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureEncode(int* size) {
-    writtenBits = DepthToWrite(editing->file.Picture, editing->file.Bits);
-    scratch = EncodeBmp(editing->file.Picture, writtenBits);
+    writtenBits = DepthToWrite(editing->picture.Picture(), editing->bits);
+    scratch = EncodeBmp(editing->picture.Picture(), writtenBits);
     *size = static_cast<int>(scratch.size());
     return scratch.data();
 }
 
 // What the last encoding wrote, said of the file `name`.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPictureSavedText(const char* name) {
-    return Handed(SavedText(name, editing->file.Bits, writtenBits));
+    return Handed(SavedText(name, editing->bits, writtenBits));
 }
+
+// The picture as it is now is the one its file holds (the page calls this as it encodes).
+EMSCRIPTEN_KEEPALIVE void KelvoPictureSaved() {
+    if (editing) editing->picture.Saved();
+}
+
+// 1 when the picture differs from the one last saved, or opened.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureUnsaved() { return editing && editing->picture.Unsaved(); }
 }
