@@ -15,6 +15,7 @@ void PictureEditing::Press(PictureTool tool, uint32_t pixel, bool filled, int x,
     if (Pressed() || tool == PictureTool::Picker) return;
     if (tool != PictureTool::Select) {
         stroke_.emplace(picture_, tool, tool == PictureTool::Eraser ? key : pixel, filled, x, y);
+        painted_ = tool == PictureTool::Eraser ? key : pixel;
     } else if (selection_.Area().Holds(x, y)) {
         moving_ = picture_;
         selection_.Lift(picture_, key);
@@ -49,18 +50,16 @@ bool PictureEditing::EndPress() {
     if (stroke_) {
         changed = stroke_->Changed();
         if (changed) history_.Changing(stroke_->Before());
+        if (changed) AddToPalette(palette_, painted_);
         stroke_.reset();
     }
-    if (changed) AddNewColours(palette_, picture_);
     return changed;
 }
 
 bool PictureEditing::Step(bool (PictureHistory::*step)(Bitmap&)) {
     EndPress();
     selection_.Drop();
-    if (!(history_.*step)(picture_)) return false;
-    AddNewColours(palette_, picture_);
-    return true;
+    return (history_.*step)(picture_);
 }
 
 bool PictureEditing::Undo() { return Step(&PictureHistory::Undo); }
@@ -72,7 +71,6 @@ bool PictureEditing::Change(const std::function<void(Bitmap&)>& change) {
     selection_.Drop();
     history_.Changing(picture_);
     change(picture_);
-    AddNewColours(palette_, picture_);
     return true;
 }
 
@@ -87,7 +85,6 @@ void PictureEditing::Paste(Bitmap part) {
     const PictureArea at = selection_.Area();
     history_.Changing(picture_);
     selection_.Paste(picture_, std::move(part), at.Empty() ? 0 : at.X, at.Empty() ? 0 : at.Y);
-    AddNewColours(palette_, picture_);
 }
 
 bool PictureEditing::EraseSelection(uint32_t fill) {

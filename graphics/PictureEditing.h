@@ -19,7 +19,8 @@ public:
     explicit PictureEditing(Bitmap picture);
     const Bitmap& Picture() const { return picture_; }
     const PictureSelection& Selection() const { return selection_; }
-    // The colours offered, in places that never change while the picture is edited.
+    // The colours offered: those of PaletteFor the picture opened, then each colour that a stroke
+    // painted, in places that never change while the picture is edited.
     const std::vector<uint32_t>& Palette() const { return palette_; }
 
     // The pointer went down on pixel (x, y) with `tool`: a stroke painting `pixel` begins, or, with
@@ -67,6 +68,7 @@ private:
     std::vector<uint32_t> palette_;
     uint64_t saved_;
     std::optional<PictureStroke> stroke_;  // draws on picture_, which therefore never moves
+    uint32_t painted_ = 0;                 // what the stroke paints
     std::optional<PictureArea> anchor_;    // the corner that a new selection is drawn from
     std::optional<Bitmap> moving_;         // the picture before the selected pixels were lifted
     int grabX_ = 0, grabY_ = 0;            // where the floating pixels were taken, from their corner

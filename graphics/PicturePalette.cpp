@@ -10,16 +10,17 @@ const uint32_t DefaultPalette[16] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808
 
 std::vector<uint32_t> PaletteFor(const Bitmap& picture, std::size_t most) {
     std::vector<uint32_t> colours;
-    AddNewColours(colours, picture, most);
+    std::unordered_set<uint32_t> seen;
+    for (uint32_t p : picture.Pixels) {
+        if (colours.size() == most) break;
+        if (seen.insert(p).second) colours.push_back(p);
+    }
     for (uint32_t p : DefaultPalette)
         if (std::find(colours.begin(), colours.end(), p) == colours.end()) colours.push_back(p);
     return colours;
 }
 
-void AddNewColours(std::vector<uint32_t>& palette, const Bitmap& picture, std::size_t most) {
-    std::unordered_set<uint32_t> seen(palette.begin(), palette.end());
-    for (uint32_t p : picture.Pixels) {
-        if (palette.size() >= most) break;
-        if (seen.insert(p).second) palette.push_back(p);
-    }
+void AddToPalette(std::vector<uint32_t>& palette, uint32_t pixel, std::size_t most) {
+    if (palette.size() < most && std::find(palette.begin(), palette.end(), pixel) == palette.end())
+        palette.push_back(pixel);
 }

@@ -1,5 +1,4 @@
-// The colours a picture editor offers: the picture's own first, then a default set of 16, then the
-// colours that the editing brings, each at the end, so that no swatch moves.
+// The colours a picture editor offers: the picture's own first, then a default set of 16.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +14,6 @@ extern const uint32_t DefaultPalette[16];
 // The picture's distinct colours in the order they first appear row by row (at most `most` of
 // them), then those of DefaultPalette that are not among them.
 std::vector<uint32_t> PaletteFor(const Bitmap& picture, std::size_t most = 48);
-// The picture's colours that `palette` lacks join its end, in the order they first appear row by
-// row, while it holds fewer than `most`; the colours it has keep their places.
-void AddNewColours(std::vector<uint32_t>& palette, const Bitmap& picture, std::size_t most = 80);
+// `pixel` joins the end of `palette` unless it is there already or the palette holds `most`
+// colours: the colours it has keep their places.
+void AddToPalette(std::vector<uint32_t>& palette, uint32_t pixel, std::size_t most = 80);

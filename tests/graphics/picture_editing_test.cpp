@@ -63,7 +63,7 @@ TEST(PictureEditing, AChangeOfTheWholePictureInMidPressEndsThePressFirst) {
         }
 }
 
-TEST(PictureEditing, NewColoursJoinThePalettesEndAndNoColourMoves) {
+TEST(PictureEditing, ColoursNewlyPaintedJoinThePalettesEndAndNoColourMoves) {
     PictureEditing editing(White(4, 2));
     const std::vector<uint32_t> opened = editing.Palette();
     EXPECT_EQ(opened, PaletteFor(White(4, 2)));
@@ -72,20 +72,28 @@ TEST(PictureEditing, NewColoursJoinThePalettesEndAndNoColourMoves) {
     std::vector<uint32_t> expected = opened;
     expected.insert(expected.end(), {Teal, Olive});
     EXPECT_EQ(editing.Palette(), expected);
-    // Colours that undo takes out of the picture keep their places.
+    // Colours that undo takes out of the picture keep their places; a colour offered already, or
+    // one the picture held beyond those offered, takes no new place.
     editing.Undo();
     editing.Undo();
     EXPECT_EQ(editing.Palette(), expected);
     Dot(editing, 1, 1, Teal);
+    Dot(editing, 2, 1, BlackPixel);
     EXPECT_EQ(editing.Palette(), expected);
+    PictureEditing many(Ground(10, 6));  // 60 colours, of which 48 are offered
+    const std::vector<uint32_t> offered = many.Palette();
+    ASSERT_EQ(offered, PaletteFor(Ground(10, 6)));
+    many.Change(FlipLeftRight);
+    Dot(many, 0, 0, BlackPixel);
+    EXPECT_EQ(many.Palette(), offered);
 }
 
-TEST(PictureEditing, ThePaletteStopsGrowingAtItsLimit) {
-    std::vector<uint32_t> palette = {WhitePixel};
-    Bitmap many = Ground(10, 10);
-    AddNewColours(palette, many, 5);
-    EXPECT_EQ(palette,
-              (std::vector<uint32_t>{WhitePixel, many.Pixels[0], many.Pixels[1], many.Pixels[2], many.Pixels[3]}));
+TEST(PictureEditing, ThePaletteStopsGrowingAt80) {
+    PictureEditing editing(White(4, 2));
+    for (uint32_t i = 0; i < 100; ++i) Dot(editing, 0, 0, 0xFF000000u | (i * 4099 + 7));
+    ASSERT_EQ(editing.Palette().size(), 80u);
+    EXPECT_EQ(editing.Palette()[16], 0xFF000007u);  // white and the other 15 defaults first
+    EXPECT_EQ(editing.Palette()[79], 0xFF000000u | (63 * 4099 + 7));
 }
 
 TEST(PictureEditing, UndoingAndRedoingBackToTheSavedPictureIsNoChange) {
