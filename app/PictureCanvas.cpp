@@ -85,11 +85,13 @@ QRect PictureCanvas::OutlineOf(const QPoint& pixel) const {
     return {pixel.x() * zoom_ - 1, pixel.y() * zoom_ - 1, zoom_ + 1, zoom_ + 1};
 }
 
+// The status line is told on every move: a stroke may have changed the colour under the pointer.
 void PictureCanvas::Hover(std::optional<QPoint> pixel) {
-    if (pixel == hovered_) return;
-    for (const std::optional<QPoint>& p : {hovered_, pixel})
-        if (p) update(OutlineOf(*p).adjusted(-1, -1, 2, 2));
-    hovered_ = pixel;
+    if (pixel != hovered_) {
+        for (const std::optional<QPoint>& p : {hovered_, pixel})
+            if (p) update(OutlineOf(*p).adjusted(-1, -1, 2, 2));
+        hovered_ = pixel;
+    }
     if (OnPointer) OnPointer(pixel);
 }
 
