@@ -8,15 +8,14 @@
 
 #include "graphics/KeyAlpha.h"
 
-PictureCanvas::PictureCanvas(Bitmap& picture, PictureHistory& history, QWidget* parent)
-    : QWidget(parent), picture_(picture), history_(history) {
+PictureCanvas::PictureCanvas(PictureEditing& editing, QWidget* parent) : QWidget(parent), editing_(editing) {
     setMouseTracking(true);
     SetZoom(1);
 }
 
 void PictureCanvas::SetZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, 32);
-    setFixedSize(picture_.Width * zoom_, picture_.Height * zoom_);
+    setFixedSize(editing_.Picture().Width * zoom_, editing_.Picture().Height * zoom_);
     update();
 }
 
@@ -37,19 +36,20 @@ void PictureCanvas::PaintCheckerboard(QPainter& painter, const QRect& area) cons
 }
 
 void PictureCanvas::paintEvent(QPaintEvent* e) {
-    if (picture_.Empty()) return;
+    const Bitmap& picture = editing_.Picture();
+    if (picture.Empty()) return;
     QPainter painter(this);
     const QRect area = e->rect() & rect();
     PaintCheckerboard(painter, area);
     // The picture pixels the exposed area touches, key-colour pixels made transparent.
     const QPoint first = PixelUnder(area.topLeft()), last = PixelUnder(area.bottomRight());
     const int x0 = std::max(0, first.x()), y0 = std::max(0, first.y());
-    const int x1 = std::min(picture_.Width - 1, last.x()), y1 = std::min(picture_.Height - 1, last.y());
+    const int x1 = std::min(picture.Width - 1, last.x()), y1 = std::min(picture.Height - 1, last.y());
     if (x1 < x0 || y1 < y0) return;
     QImage part(x1 - x0 + 1, y1 - y0 + 1, QImage::Format_ARGB32);
     const uint32_t key = KeyPixel ? KeyPixel() : 0;
     for (int y = y0; y <= y1; ++y)
-        KeyToAlpha(picture_.Row(y) + x0, reinterpret_cast<uint32_t*>(part.scanLine(y - y0)), part.width(), key);
+        KeyToAlpha(picture.Row(y) + x0, reinterpret_cast<uint32_t*>(part.scanLine(y - y0)), part.width(), key);
     painter.drawImage(QRect(x0 * zoom_, y0 * zoom_, part.width() * zoom_, part.height() * zoom_), part);
     if (zoom_ >= 4) {
         painter.setPen(QColor(128, 128, 128, 96));
@@ -57,11 +57,12 @@ void PictureCanvas::paintEvent(QPaintEvent* e) {
         for (int y = y0; y <= y1 + 1; ++y) painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_, y * zoom_);
     }
     PaintSelection(painter);
+    PaintHovered(painter);
 }
 
 // Black dashes over white, seen on any colour.
 void PictureCanvas::PaintSelection(QPainter& painter) const {
-    const PictureArea& a = Selection.Area();
+    const PictureArea& a = editing_.Selection().Area();
     if (a.Empty()) return;
     const QRect box(a.X * zoom_, a.Y * zoom_, a.W * zoom_ - 1, a.H * zoom_ - 1);
     painter.setPen(Qt::white);
@@ -70,66 +71,54 @@ void PictureCanvas::PaintSelection(QPainter& painter) const {
     painter.drawRect(box);
 }
 
-void PictureCanvas::PressToSelect(const QPoint& at) {
-    if (Selection.Area().Holds(at.x(), at.y())) {
-        moving_ = picture_;
-        Selection.Lift(picture_, KeyPixel ? KeyPixel() : WhitePixel);
-        grab_ = at - QPoint(Selection.Area().X, Selection.Area().Y);
-        return;
-    }
-    anchor_ = at;
-    Selection.Select(picture_, at.x(), at.y(), at.x(), at.y());
-    update();
+// White around black, seen on any colour, leaving the pixel itself to be seen.
+void PictureCanvas::PaintHovered(QPainter& painter) const {
+    if (!hovered_) return;
+    const QRect box = OutlineOf(*hovered_);
+    painter.setPen(Qt::white);
+    painter.drawRect(box.adjusted(-1, -1, 1, 1));
+    painter.setPen(Qt::black);
+    painter.drawRect(box);
 }
 
-void PictureCanvas::DragSelection(const QPoint& at) {
-    if (anchor_) Selection.Select(picture_, anchor_->x(), anchor_->y(), at.x(), at.y());
-    else if (moving_) Selection.MoveTo(picture_, at.x() - grab_.x(), at.y() - grab_.y());
-    update();
+QRect PictureCanvas::OutlineOf(const QPoint& pixel) const {
+    return {pixel.x() * zoom_ - 1, pixel.y() * zoom_ - 1, zoom_ + 1, zoom_ + 1};
+}
+
+// The status line is told on every move: a stroke may have changed the colour under the pointer.
+void PictureCanvas::Hover(std::optional<QPoint> pixel) {
+    if (pixel != hovered_) {
+        for (const std::optional<QPoint>& p : {hovered_, pixel})
+            if (p) update(OutlineOf(*p).adjusted(-1, -1, 2, 2));
+        hovered_ = pixel;
+    }
+    if (OnPointer) OnPointer(pixel);
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || stroke_ || anchor_ || moving_) return;
+    if (e->button() != Qt::LeftButton) return;
     const QPoint at = PixelUnder(e->position().toPoint());
     if (Tool == PictureTool::Picker) {
         uint32_t picked;
-        if (PixelAt(picture_, at.x(), at.y(), picked) && OnPicked) OnPicked(picked);
+        if (PixelAt(editing_.Picture(), at.x(), at.y(), picked) && OnPicked) OnPicked(picked);
         return;
     }
-    if (Tool == PictureTool::Select) return PressToSelect(at);
-    const uint32_t paint = Tool == PictureTool::Eraser && KeyPixel ? KeyPixel() : Pixel;
-    stroke_.emplace(picture_, Tool, paint, Filled, at.x(), at.y());
-    update(ViewOf(stroke_->Touched()));
+    editing_.Press(Tool, Pixel, Filled, at.x(), at.y(), Key());
+    update(ViewOf(editing_.Touched()));
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = PixelUnder(e->position().toPoint());
-    if (OnPointer) {
-        const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture_.Width && at.y() < picture_.Height;
-        OnPointer(inside ? std::optional<QPoint>(at) : std::nullopt);
-    }
-    if (anchor_ || moving_) return DragSelection(at);
-    if (!stroke_) return;
-    stroke_->MoveTo(at.x(), at.y());
-    update(ViewOf(stroke_->Touched()));
+    const Bitmap& picture = editing_.Picture();
+    const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture.Width && at.y() < picture.Height;
+    Hover(inside ? std::optional<QPoint>(at) : std::nullopt);
+    if (!editing_.Pressed()) return;
+    editing_.MoveTo(at.x(), at.y());
+    update(ViewOf(editing_.Touched()));
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    anchor_.reset();
-    if (moving_) {
-        const bool moved = moving_->Pixels != picture_.Pixels;
-        if (moved) history_.Changing(*moving_);
-        moving_.reset();
-        if (moved && OnChanged) OnChanged();
-    }
-    if (!stroke_) return;
-    if (stroke_->Changed()) history_.Changing(stroke_->Before());
-    const bool changed = stroke_->Changed();
-    stroke_.reset();
-    if (changed && OnChanged) OnChanged();
+    if (e->button() == Qt::LeftButton && editing_.Release() && OnChanged) OnChanged();
 }
 
-void PictureCanvas::leaveEvent(QEvent*) {
-    if (OnPointer) OnPointer(std::nullopt);
-}
+void PictureCanvas::leaveEvent(QEvent*) { Hover(std::nullopt); }

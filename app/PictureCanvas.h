@@ -1,19 +1,17 @@
 // The picture editor's view: the picture zoomed, key-colour pixels over a checkerboard, a pixel
-// grid from 4x up; pointer positions become pixels handed to a PictureStroke.
+// grid from 4x up, the pixel under the pointer outlined; pointer positions become pixels handed to
+// the picture's PictureEditing.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-#include "graphics/Bitmap.h"
-#include "graphics/PictureHistory.h"
-#include "graphics/PictureSelection.h"
-#include "graphics/PictureStroke.h"
+#include "graphics/PictureEditing.h"
 
 class PictureCanvas : public QWidget {
 public:
-    PictureCanvas(Bitmap& picture, PictureHistory& history, QWidget* parent);
+    PictureCanvas(PictureEditing& editing, QWidget* parent);
     // 1 to 32 screen pixels a picture pixel.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
@@ -26,12 +24,12 @@ public:
     std::function<void(uint32_t)> OnPicked;
     // The pointer is over pixel (x, y), or has left the picture (nullopt).
     std::function<void(std::optional<QPoint>)> OnPointer;
-    // A stroke changed the picture (it is in the history already).
+    // A press changed the picture (it is in the history already).
     std::function<void()> OnChanged;
-    // The rectangle that the select tool chose, or the pasted pixels: drawn with a dashed outline.
-    PictureSelection Selection;
     // The picture pixel under a point of the widget (possibly outside the picture).
     QPoint PixelUnder(const QPoint& at) const;
+    // The picture pixel under the pointer, outlined; nullopt when the pointer is not over one.
+    std::optional<QPoint> Hovered() const { return hovered_; }
     static constexpr QRgb CheckLight = 0xFFFFFFFF, CheckDark = 0xFFCCCCCC;
 
 protected:
@@ -46,14 +44,12 @@ private:
     QRect ViewOf(const PictureArea& area) const;
     void PaintCheckerboard(QPainter& painter, const QRect& area) const;
     void PaintSelection(QPainter& painter) const;
-    // The select tool: a press inside the selection starts to move its pixels, elsewhere a new area.
-    void PressToSelect(const QPoint& at);
-    void DragSelection(const QPoint& at);
-    Bitmap& picture_;
-    PictureHistory& history_;
-    std::optional<PictureStroke> stroke_;
-    std::optional<QPoint> anchor_;  // the first corner of an area being chosen
-    std::optional<Bitmap> moving_;  // the picture before a move of the selection, for undo
-    QPoint grab_;                   // where the moving pixels were taken, from their corner
+    void PaintHovered(QPainter& painter) const;
+    // The outline of pixel (x, y), which reaches one screen pixel past its edges.
+    QRect OutlineOf(const QPoint& pixel) const;
+    void Hover(std::optional<QPoint> pixel);
+    uint32_t Key() const { return KeyPixel ? KeyPixel() : WhitePixel; }
+    PictureEditing& editing_;
+    std::optional<QPoint> hovered_;
     int zoom_ = 1;
 };

@@ -1,5 +1,5 @@
-// The window puts the pieces together; the pixel work is in graphics/ (PictureStroke, the tools,
-// the history, the palette) and the file is written by media/BmpFile.h.
+// The window puts the pieces together; the picture, what the tools do to it, its history and its
+// palette are graphics/PictureEditing's, and the file is written by media/BmpFile.h.
 #include "app/PictureEditor.h"
 
 #include <QButtonGroup>
@@ -21,7 +21,6 @@
 #include "app/PictureCanvas.h"
 #include "app/PictureClipboard.h"
 #include "app/PictureSizeDialog.h"
-#include "graphics/PicturePalette.h"
 #include "graphics/PictureToEdit.h"
 #include "graphics/PictureTools.h"
 #include "interpreter/HoverText.h"
@@ -47,9 +46,9 @@ std::function<std::optional<QSize>(QSize)> AskCanvasSize = [](QSize now) {
 };
 
 PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits)
-    : QWidget(owner, Qt::Window), path_(std::move(path)), picture_(std::move(picture)), wantedBits_(wantedBits) {
+    : QWidget(owner, Qt::Window), path_(std::move(path)), editing_(std::move(picture)), wantedBits_(wantedBits) {
     setAttribute(Qt::WA_DeleteOnClose);
-    canvas_ = new PictureCanvas(picture_, history_, nullptr);
+    canvas_ = new PictureCanvas(editing_, nullptr);
     canvas_->KeyPixel = KeyPixel;
     canvas_->OnPicked = [this](uint32_t p) { SetColour(p); };
     canvas_->OnPointer = [this](std::optional<QPoint> at) { ShowPointer(at); };
@@ -89,7 +88,7 @@ QWidget* PictureEditor::BuildTools() {
         group->addButton(b);
         connect(b, &QToolButton::clicked, this, [this, t = tool] {
             canvas_->Tool = t;
-            canvas_->Selection.Drop();
+            editing_.DropSelection();
             canvas_->update();
         });
         row->addWidget(b);
@@ -123,10 +122,16 @@ QWidget* PictureEditor::BuildActions() {
         connect(b, &QToolButton::clicked, this, std::move(act));
         row->addWidget(b);
     };
-    add("flip left-right", [this] { Transform(FlipLeftRight); });
-    add("flip up-down", [this] { Transform(FlipUpDown); });
-    add("turn right", [this] { Transform([](Bitmap& b) { b = TurnQuarters(b, 1); }); });
-    add("turn left", [this] { Transform([](Bitmap& b) { b = TurnQuarters(b, -1); }); });
+    auto transform = [this](std::function<void(Bitmap&)> change) {
+        return [this, change = std::move(change)] {
+            editing_.Change(change);
+            Changed();
+        };
+    };
+    add("flip left-right", transform(FlipLeftRight));
+    add("flip up-down", transform(FlipUpDown));
+    add("turn right", transform([](Bitmap& b) { b = TurnQuarters(b, 1); }));
+    add("turn left", transform([](Bitmap& b) { b = TurnQuarters(b, -1); }));
     add("canvas size...", [this] { AskAndResize(); });
     add("copy", [this] { Copy(); });
     add("paste", [this] { Paste(); });
@@ -134,22 +139,14 @@ QWidget* PictureEditor::BuildActions() {
     return bar;
 }
 
-void PictureEditor::Transform(const std::function<void(Bitmap&)>& change) {
-    canvas_->Selection.Drop();
-    history_.Changing(picture_);
-    change(picture_);
-    Changed();
-}
-
 void PictureEditor::AskAndResize() {
-    const std::optional<QSize> size = AskCanvasSize(QSize(picture_.Width, picture_.Height));
-    if (!size || (size->width() == picture_.Width && size->height() == picture_.Height)) return;
+    const std::optional<QSize> size = AskCanvasSize(QSize(Picture().Width, Picture().Height));
+    if (!size) return;
     try {
-        CheckBitmapSize(size->width(), size->height());
+        if (editing_.Resize(size->width(), size->height(), KeyPixel())) Changed();
     } catch (const ScriptError& error) {
-        return status_->setText(QString::fromStdString(error.what()));
+        status_->setText(QString::fromStdString(error.what()));
     }
-    Transform([w = size->width(), h = size->height()](Bitmap& b) { ResizeCanvas(b, w, h, KeyPixel()); });
 }
 
 QWidget* PictureEditor::BuildPalette() {
@@ -176,13 +173,10 @@ QWidget* PictureEditor::BuildPalette() {
     return panel;
 }
 
+// The palette only grows, at its end: the swatches already shown keep their places.
 void PictureEditor::FillPalette() {
-    while (QLayoutItem* item = swatches_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const std::vector<uint32_t> colours = PaletteFor(picture_);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
+    const std::vector<uint32_t>& colours = editing_.Palette();
+    for (auto i = static_cast<std::size_t>(swatches_->count()); i < colours.size(); ++i) {
         auto* b = new QToolButton;
         b->setFixedSize(16, 16);
         Paint(b, colours[i]);
@@ -207,7 +201,7 @@ void PictureEditor::SetZoom(int zoom) {
 // The largest whole zoom at which the picture fits the view, 1 at least.
 void PictureEditor::ApplyFit() {
     const QSize room = scroll_->maximumViewportSize();
-    const int w = std::max(1, picture_.Width), h = std::max(1, picture_.Height);
+    const int w = std::max(1, Picture().Width), h = std::max(1, Picture().Height);
     canvas_->SetZoom(std::min(room.width() / w, room.height() / h));
 }
 
@@ -218,32 +212,30 @@ void PictureEditor::resizeEvent(QResizeEvent* e) {
 
 void PictureEditor::ShowPointer(std::optional<QPoint> at) {
     if (!at) return status_->clear();
-    status_->setText(QString::fromStdString(PointerText(picture_, at->x(), at->y(), KeyPixel())));
+    status_->setText(QString::fromStdString(PointerText(Picture(), at->x(), at->y(), KeyPixel())));
 }
 
 void PictureEditor::Changed() {
-    dirty_ = true;
     SetZoom(fit_ ? 0 : canvas_->Zoom());  // the size may have changed
     FillPalette();
     ShowCaption();
 }
 
 bool PictureEditor::Undo() {
-    canvas_->Selection.Drop();
-    if (!history_.Undo(picture_)) return false;
+    const bool undone = editing_.Undo();
     Changed();
-    return true;
+    return undone;
 }
 
 bool PictureEditor::Redo() {
-    canvas_->Selection.Drop();
-    if (!history_.Redo(picture_)) return false;
+    const bool redone = editing_.Redo();
     Changed();
-    return true;
+    return redone;
 }
 
 void PictureEditor::Copy() {
-    if (!canvas_->Selection.Area().Empty()) PutOnClipboard(canvas_->Selection.Pixels(picture_), KeyPixel());
+    const PictureSelection& selection = editing_.Selection();
+    if (!selection.Area().Empty()) PutOnClipboard(selection.Pixels(Picture()), KeyPixel());
 }
 
 void PictureEditor::Cut() {
@@ -252,18 +244,13 @@ void PictureEditor::Cut() {
 }
 
 void PictureEditor::EraseSelection() {
-    if (canvas_->Selection.Area().Empty()) return;
-    history_.Changing(picture_);
-    canvas_->Selection.Erase(picture_, KeyPixel());
-    Changed();
+    if (editing_.EraseSelection(KeyPixel())) Changed();
 }
 
 void PictureEditor::Paste() {
     std::optional<Bitmap> part = TakeFromClipboard(KeyPixel());
     if (!part) return status_->setText(QStringLiteral("the clipboard holds no picture"));
-    const PictureArea at = canvas_->Selection.Area();
-    history_.Changing(picture_);
-    canvas_->Selection.Paste(picture_, std::move(*part), at.Empty() ? 0 : at.X, at.Empty() ? 0 : at.Y);
+    editing_.Paste(std::move(*part));
     select_->setChecked(true);
     canvas_->Tool = PictureTool::Select;
     Changed();
@@ -272,13 +259,13 @@ void PictureEditor::Paste() {
 bool PictureEditor::Save() {
     const std::string name = QFileInfo(QString::fromStdString(path_)).fileName().toStdString();
     try {
-        const int bits = SaveBmpFile(path_, picture_, wantedBits_);
+        const int bits = SaveBmpFile(path_, Picture(), wantedBits_);
         status_->setText(QString::fromStdString(SavedText(name, wantedBits_, bits)));
     } catch (const ScriptError& error) {
         status_->setText(QString::fromStdString(error.what()));
         return false;
     }
-    dirty_ = false;
+    editing_.Saved();
     ShowCaption();
     if (OnSaved) OnSaved();
     return true;
@@ -288,11 +275,11 @@ QString PictureEditor::StatusText() const { return status_->text(); }
 
 void PictureEditor::ShowCaption() {
     setWindowTitle(QStringLiteral("%1%2 - picture editor")
-                       .arg(dirty_ ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
+                       .arg(editing_.Unsaved() ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
 }
 
 bool PictureEditor::MayClose() {
-    if (!dirty_) return true;
+    if (!editing_.Unsaved()) return true;
     const CloseAnswer answer = AskToSavePicture(QString::fromStdString(path_));
     return answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && Save());
 }
@@ -308,6 +295,9 @@ void PictureEditor::keyPressEvent(QKeyEvent* e) {
         if (e->key() == Qt::Key_X) return Cut();
         if (e->key() == Qt::Key_V) return Paste();
     }
-    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) return EraseSelection();
+    if (e->modifiers() == Qt::NoModifier) {
+        if (e->key() == Qt::Key_Delete) return EraseSelection();
+        if (e->key() == Qt::Key_Escape) return void(close());
+    }
     QWidget::keyPressEvent(e);
 }

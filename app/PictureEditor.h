@@ -10,7 +10,7 @@
 
 #include "app/SaveQuestion.h"
 #include "graphics/Bitmap.h"
-#include "graphics/PictureHistory.h"
+#include "graphics/PictureEditing.h"
 
 class PictureCanvas;
 class QComboBox;
@@ -30,7 +30,7 @@ public:
     // Edits `picture`, to be saved to `path` at `wantedBits` a pixel where that depth can hold it.
     PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits);
     const std::string& Path() const { return path_; }
-    const Bitmap& Picture() const { return picture_; }
+    const Bitmap& Picture() const { return editing_.Picture(); }
     PictureCanvas* Canvas() const { return canvas_; }
     // 0 fits the picture to the window; 1 to 32 is a fixed zoom.
     void SetZoom(int zoom);
@@ -52,6 +52,7 @@ public:
 
 protected:
     // With changes not saved, asks whether to save them first; a save that fails keeps it open.
+    // Escape closes the same way.
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -61,8 +62,6 @@ private:
     QWidget* BuildTools();
     QWidget* BuildActions();
     QWidget* BuildPalette();
-    // Changes the whole picture, as one step of the history.
-    void Transform(const std::function<void(Bitmap&)>& change);
     void AskAndResize();
     void FillPalette();
     void ApplyFit();
@@ -70,11 +69,9 @@ private:
     void Changed();
     void ShowCaption();
     std::string path_;
-    Bitmap picture_;
-    PictureHistory history_;
+    PictureEditing editing_;
     int wantedBits_;
     bool fit_ = true;
-    bool dirty_ = false;
     PictureCanvas* canvas_;
     QScrollArea* scroll_;
     QComboBox* zoom_ = nullptr;

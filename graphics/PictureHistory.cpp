@@ -3,9 +3,9 @@
 
 #include <utility>
 
-void PictureHistory::Push(std::deque<Bitmap>& stack, Bitmap picture) {
-    used_ += Bytes(picture);
-    stack.push_back(std::move(picture));
+void PictureHistory::Push(std::deque<Kept>& stack, Kept kept) {
+    used_ += Bytes(kept);
+    stack.push_back(std::move(kept));
     // The oldest undo goes first, but never the picture just kept: one step back always works.
     const std::size_t keep = &stack == &undo_ ? 1 : 0;
     while (used_ > budget_ && undo_.size() > keep) {
@@ -15,18 +15,19 @@ void PictureHistory::Push(std::deque<Bitmap>& stack, Bitmap picture) {
 }
 
 void PictureHistory::Changing(const Bitmap& before) {
-    for (const Bitmap& b : redo_) used_ -= Bytes(b);
+    for (const Kept& k : redo_) used_ -= Bytes(k);
     redo_.clear();
-    Push(undo_, before);
+    Push(undo_, {before, position_});
+    position_ = ++positions_;
 }
 
 // The picture becomes the last one of `from`, and the one it was goes onto `to`.
-bool PictureHistory::Step(std::deque<Bitmap>& from, std::deque<Bitmap>& to, Bitmap& picture) {
+bool PictureHistory::Step(std::deque<Kept>& from, std::deque<Kept>& to, Bitmap& picture) {
     if (from.empty()) return false;
-    Bitmap other = std::move(from.back());
+    Kept other = std::move(from.back());
     used_ -= Bytes(other);
     from.pop_back();
-    Push(to, std::exchange(picture, std::move(other)));
+    Push(to, {std::exchange(picture, std::move(other.picture)), std::exchange(position_, other.position)});
     return true;
 }
 

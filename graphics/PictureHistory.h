@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "graphics/Bitmap.h"
@@ -17,11 +18,19 @@ public:
     bool Undo(Bitmap& picture);
     bool Redo(Bitmap& picture);
     bool CanRedo() const { return !redo_.empty(); }
+    // Which of the pictures that the history has seen the picture is now: the same number after
+    // undoing and redoing back to it, another after any other change.
+    uint64_t Position() const { return position_; }
 
 private:
-    static std::size_t Bytes(const Bitmap& b) { return b.Pixels.size() * sizeof(uint32_t); }
-    void Push(std::deque<Bitmap>& stack, Bitmap picture);
-    bool Step(std::deque<Bitmap>& from, std::deque<Bitmap>& to, Bitmap& picture);
+    struct Kept {
+        Bitmap picture;
+        uint64_t position;
+    };
+    static std::size_t Bytes(const Kept& k) { return k.picture.Pixels.size() * sizeof(uint32_t); }
+    void Push(std::deque<Kept>& stack, Kept kept);
+    bool Step(std::deque<Kept>& from, std::deque<Kept>& to, Bitmap& picture);
     std::size_t budget_, used_ = 0;
-    std::deque<Bitmap> undo_, redo_;
+    uint64_t position_ = 0, positions_ = 0;
+    std::deque<Kept> undo_, redo_;
 };

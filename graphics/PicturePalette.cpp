@@ -19,3 +19,8 @@ std::vector<uint32_t> PaletteFor(const Bitmap& picture, std::size_t most) {
         if (std::find(colours.begin(), colours.end(), p) == colours.end()) colours.push_back(p);
     return colours;
 }
+
+void AddToPalette(std::vector<uint32_t>& palette, uint32_t pixel, std::size_t most) {
+    if (palette.size() < most && std::find(palette.begin(), palette.end(), pixel) == palette.end())
+        palette.push_back(pixel);
+}

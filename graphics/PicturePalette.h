@@ -14,3 +14,6 @@ extern const uint32_t DefaultPalette[16];
 // The picture's distinct colours in the order they first appear row by row (at most `most` of
 // them), then those of DefaultPalette that are not among them.
 std::vector<uint32_t> PaletteFor(const Bitmap& picture, std::size_t most = 48);
+// `pixel` joins the end of `palette` unless it is there already or the palette holds `most`
+// colours: the colours it has keep their places.
+void AddToPalette(std::vector<uint32_t>& palette, uint32_t pixel, std::size_t most = 80);

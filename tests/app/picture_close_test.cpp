@@ -1,6 +1,7 @@
 // Closing the picture editor with changes that are not saved asks whether to save them, and each
-// answer does what it says; a picture with no changes closes without a question, and the main
-// window's close asks for its open pictures first.
+// answer does what it says; a picture with no changes, or undone back to the one saved, closes
+// without a question; Escape closes it the same way; and the main window's close asks for its open
+// pictures first.
 #include <QPointer>
 #include <QTest>
 #include <filesystem>
@@ -86,6 +87,41 @@ TEST_F(PictureCloseTest, EachAnswerToTheQuestionDoesWhatItSays) {
             EXPECT_EQ(read.At(1, 1), RedPixel);
             EXPECT_EQ(CountOther(read, WhitePixel), 1);
         }
+        delete editor;
+    }
+}
+
+TEST_F(PictureCloseTest, UndoingBackToTheSavedPictureLeavesNothingToSave) {
+    Answering answering(CloseAnswer::Cancel);
+    QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24);
+    editor->show();
+    DrawRedDot(*editor);
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(editor->windowTitle().startsWith('*'));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(editor->windowTitle().startsWith('*')) << editor->windowTitle().toStdString();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);  // before the saved picture
+    EXPECT_TRUE(editor->windowTitle().startsWith('*'));
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(editor->close());
+    Settle();
+    EXPECT_EQ(answering.asked, QStringList{});
+    EXPECT_TRUE(editor.isNull());
+    delete editor;
+}
+
+TEST_F(PictureCloseTest, EscapeClosesAsTheWindowsCloseDoes) {
+    for (const bool draw : {false, true}) {
+        SCOPED_TRACE(draw ? "with a change" : "unchanged");
+        Answering answering(CloseAnswer::Cancel);
+        QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24);
+        editor->show();
+        if (draw) DrawRedDot(*editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        Settle();
+        EXPECT_EQ(answering.asked, draw ? QStringList{"dot.bmp"} : QStringList{});
+        EXPECT_EQ(editor.isNull(), !draw);  // the question cancelled keeps it open
         delete editor;
     }
 }

@@ -1,8 +1,10 @@
 // The picture editor's window on the offscreen platform: the pointer reaches the right pixels at a
 // zoom, the fill, undo and redo, the key colour shown as a checkerboard, saving what Kelvo's own
-// reader reads back, the whole picture's flips, turns and size, and the selection with the clipboard.
+// reader reads back, the whole picture's flips, turns and size, the selection with the clipboard,
+// the palette's places, and the pixel under the pointer outlined.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMap>
 #include <QTest>
 #include <QToolButton>
 
@@ -12,6 +14,7 @@
 #include "app/PictureCanvas.h"
 #include "app/PictureEditor.h"
 #include "graphics/BmpReader.h"
+#include "interpreter/HoverText.h"
 #include "media/BmpFile.h"
 
 namespace {
@@ -190,6 +193,52 @@ TEST_F(PictureEditorTest, TheSelectionMovesAndGoesToAndFromTheClipboardEachStepO
     EXPECT_EQ(editor->Picture().Pixels, FromRows({"RBWW", "WWWW", "WKRW"}).Pixels);
     QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->Picture().Pixels, start.Pixels);
+}
+
+// Where each swatch (the palette's small buttons) lies, by its colour's name.
+QMap<QString, QPoint> SwatchPlaces(const PictureEditor& editor) {
+    QCoreApplication::processEvents();  // new swatches are laid out
+    QMap<QString, QPoint> places;
+    for (const QToolButton* b : editor.findChildren<QToolButton*>())
+        if (b->size() == QSize(16, 16)) places[b->toolTip()] = b->pos();
+    return places;
+}
+
+TEST_F(PictureEditorTest, ANewColourJoinsThePalettesEndAndNoSwatchMoves) {
+    Open(FromRows({"WWWW", "WWRW"}), 8);
+    const QMap<QString, QPoint> before = SwatchPlaces(*editor);
+    ASSERT_EQ(before.size(), 16);  // white and red among the default 16
+    editor->SetColour(0xFF123456u);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(0, 0));  // first in the picture's rows
+    const QMap<QString, QPoint> after = SwatchPlaces(*editor);
+    ASSERT_EQ(after.size(), 17);
+    for (auto [colour, place] : before.asKeyValueRange()) EXPECT_EQ(after.value(colour), place) << colour.toStdString();
+    QPoint last;
+    for (const QPoint& place : before)
+        last =
+            std::max(last, place, [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    const QPoint added = after.value(QString::fromStdString(DescribeColour(ColourFromPixel(0xFF123456u))));
+    EXPECT_TRUE(added.y() > last.y() || (added.y() == last.y() && added.x() > last.x()))
+        << added.x() << "," << added.y();
+}
+
+// The pixel under the pointer: black around it, white around that, itself unchanged; its position
+// and colour in the status line.
+TEST_F(PictureEditorTest, ThePixelUnderThePointerIsOutlinedAndNamed) {
+    Open(FromRows({"RRRR", "RRRR", "RRRR"}), 8);
+    QTest::mouseMove(editor->Canvas(), At(2, 1));
+    EXPECT_TRUE(editor->StatusText().startsWith("2, 1: red")) << editor->StatusText().toStdString();
+    const QImage shown = editor->Canvas()->grab().toImage();
+    const int left = 2 * 8, top = 1 * 8;
+    EXPECT_EQ(shown.pixel(left - 1, top + 4), BlackPixel);
+    EXPECT_EQ(shown.pixel(left + 8, top + 4), BlackPixel);
+    EXPECT_EQ(shown.pixel(left + 4, top - 1), BlackPixel);
+    EXPECT_EQ(shown.pixel(left + 4, top + 8), BlackPixel);
+    EXPECT_EQ(shown.pixel(left - 2, top + 4), WhitePixel);
+    EXPECT_EQ(shown.pixel(left + 9, top + 4), WhitePixel);
+    EXPECT_EQ(shown.pixel(left + 4, top + 4), RedPixel);
+    // Elsewhere, no outline.
+    EXPECT_EQ(shown.pixel(0 * 8 + 4, 2 * 8 + 7), RedPixel);
 }
 
 }  // namespace

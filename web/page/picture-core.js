@@ -73,6 +73,7 @@ export function pictureCalls(m, given, handed) {
       return r === 1 ? 'resized' : r === 0 ? 'same' : m.UTF8ToString(m._KelvoPictureError());
     },
     pointer: (x, y) => m.UTF8ToString(m._KelvoPicturePointer(x, y)),
+    // The colours offered, each in the place it had: new ones come at the end.
     palette: () => {
       const count = m._malloc(4);
       try {
@@ -85,5 +86,9 @@ export function pictureCalls(m, given, handed) {
     // The BMP file's bytes, as Kelvo's writer makes them.
     encode: () => handed(size => m._KelvoPictureEncode(size)),
     savedText: name => withText(name, p => m.UTF8ToString(m._KelvoPictureSavedText(p))),
+    // The picture as it is now is the one its file holds.
+    saved: () => m._KelvoPictureSaved(),
+    // True when the picture differs from the one last saved, or opened.
+    unsaved: () => m._KelvoPictureUnsaved() !== 0,
   };
 }

@@ -30,7 +30,6 @@ export class PictureEditor {
     this.colour = 0;
     this.zoom = 1;
     this.fit = true;
-    this.dirty = false;
     this.stroking = false;
     this.selecting = false;
     // What was copied, kept here too: the system clipboard takes images only where the browser allows.
@@ -77,11 +76,12 @@ export class PictureEditor {
   }
 
   begin() {
-    this.dirty = false;
+    this.hovered = null;
     this.showPart('editing');
     this.setColour(0);
     this.setZoom(0);
-    this.changed(false);
+    this.panel.querySelector('.swatches').replaceChildren();
+    this.changed();
     this.say('');
     this.panel.focus();
   }
@@ -94,7 +94,7 @@ export class PictureEditor {
 
   // Unsaved changes are first asked about: save, discard or cancel.
   close() {
-    if (this.dirty && !this.panel.querySelector('.editing').hidden) return this.ask('closing');
+    if (!this.panel.querySelector('.editing').hidden && this.pictures.unsaved()) return this.ask('closing');
     this.leave();
   }
 
@@ -120,7 +120,7 @@ export class PictureEditor {
   }
 
   transform(name) {
-    if (!this.stroking && this.pictures.transform(name)) this.changed(true);
+    if (this.pictures.transform(name)) this.changed();
   }
 
   askSize() {
@@ -140,7 +140,7 @@ export class PictureEditor {
     if (done !== 'resized' && done !== 'same') return void (this.part('sized').textContent = done);
     this.ask('');
     this.panel.focus();
-    if (done === 'resized') this.changed(true);
+    if (done === 'resized') this.changed();
   }
 
   wire() {
@@ -175,7 +175,7 @@ export class PictureEditor {
     this.canvas.addEventListener('pointerdown', e => this.down(e));
     this.canvas.addEventListener('pointermove', e => this.moved(e));
     this.canvas.addEventListener('pointerup', e => this.up(e));
-    this.canvas.addEventListener('pointerleave', () => this.say(''));
+    this.canvas.addEventListener('pointerleave', () => this.hover(null));
     addEventListener('resize', () => { if (this.shown && this.fit) this.setZoom(0); });
   }
 
@@ -200,6 +200,7 @@ export class PictureEditor {
     for (const option of this.part('zoom').options) option.disabled = Number(option.value) > most;
     this.part('zoom').value = this.fit ? '0' : String(this.zoom);
     this.paint();
+    this.hover(this.hovered);
   }
 
   // The checkerboard, the picture over it with the key colour left out, and the grid from 4x up.
@@ -272,9 +273,22 @@ export class PictureEditor {
     this.paint();
   }
 
+  // The pixel under the pointer outlined, its position and colour in the status line; null when
+  // the pointer is over none.
+  hover(at) {
+    this.hovered = at;
+    const said = at ? this.pictures.pointer(at.x, at.y) : '';
+    const box = this.panel.querySelector('.hovered'), z = this.zoom;
+    box.hidden = !said;
+    this.say(said);
+    if (!said) return;
+    Object.assign(box.style, { left: `${this.canvas.offsetLeft + at.x * z - 1}px`, top: `${this.canvas.offsetTop + at.y * z - 1}px`,
+      width: `${z + 2}px`, height: `${z + 2}px` });
+  }
+
   moved(e) {
     const { x, y } = this.pixelAt(e);
-    this.say(this.pictures.pointer(x, y));
+    this.hover({ x, y });
     if (this.selecting) {
       this.pictures.selectMove(x, y);
       return this.paint();
@@ -287,19 +301,20 @@ export class PictureEditor {
   up(e) {
     if (e.button === 0 && this.selecting) {
       this.selecting = false;
-      return this.pictures.selectUp() ? this.changed(true) : this.paint();
+      return this.pictures.selectUp() ? this.changed() : this.paint();
     }
     if (e.button !== 0 || !this.stroking) return;
     this.stroking = false;
-    if (this.pictures.up()) this.changed(true);
+    if (this.pictures.up()) this.changed();
   }
 
+  // Undo and redo end a stroke under way first, as its release would.
   undo() {
-    if (this.pictures.undo()) this.changed(true);
+    if (this.pictures.undo()) this.changed();
   }
 
   redo() {
-    if (this.pictures.redo()) this.changed(true);
+    if (this.pictures.redo()) this.changed();
   }
 
   // The selected pixels into the panel's clipboard and, as a PNG image, the system's where allowed.
@@ -325,7 +340,7 @@ export class PictureEditor {
   }
 
   erase() {
-    if (this.pictures.eraseSelection()) this.changed(true);
+    if (this.pictures.eraseSelection()) this.changed();
   }
 
   // From the system clipboard where the browser allows and the panel's copy did not stay in the
@@ -336,7 +351,7 @@ export class PictureEditor {
     const refused = this.pictures.paste(part.rgba, part.w, part.h);
     if (refused) return this.say(refused);
     this.setTool('select');
-    this.changed(true);
+    this.changed();
   }
 
   async systemImage() {
@@ -355,12 +370,12 @@ export class PictureEditor {
     return null;
   }
 
-  // After a change: the picture, its colours in the palette, the caption.
-  changed(dirty) {
-    this.dirty = dirty;
+  // After a change: the picture, new colours at the palette's end (the swatches shown keep their
+  // places), the caption.
+  changed() {
     this.setZoom(this.fit ? 0 : this.zoom);  // a turn or a new canvas size changes the picture's size
     const swatches = this.panel.querySelector('.swatches');
-    swatches.replaceChildren(...this.pictures.palette().map(rgb => {
+    swatches.append(...this.pictures.palette().slice(swatches.children.length).map(rgb => {
       const b = document.createElement('button');
       b.style.background = b.title = hex(rgb);
       b.addEventListener('click', () => this.setColour(rgb));
@@ -370,16 +385,16 @@ export class PictureEditor {
   }
 
   caption() {
-    this.panel.querySelector('.caption').textContent = `${this.dirty ? '*' : ''}${this.pictures.path()} - picture editor`;
+    this.panel.querySelector('.caption').textContent = `${this.pictures.unsaved() ? '*' : ''}${this.pictures.path()} - picture editor`;
   }
 
   // Into the working folder, where the page's scripts find their pictures, and the browser's storage.
   async save() {
     const name = inWorkFolder(this.pictures.path()), bytes = this.pictures.encode();
+    this.pictures.saved();
+    this.caption();
     const lost = await this.page.keep(name, bytes);
     this.say(`${this.pictures.savedText(baseName(name))}${lost}`);
-    this.dirty = false;
-    this.caption();
     this.page.saved();
   }
 

@@ -324,3 +324,85 @@ test('a picture of the working folder is saved at its own depth while that holds
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+const caption = page => page.$eval('#PictureEditor .caption', e => e.textContent);
+const swatches = page => page.$$eval('#PictureEditor .swatches button', bs => bs.map(b => b.title));
+const ctrl = async (page, key) => {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+};
+
+// A page with a new 6 by 4 picture of the key colour, `name`, in the picture editor.
+async function marks(name) {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(file => window.kelvo.pictures.open(file), name);
+  await page.$eval('#PictureEditor [name=width]', e => { e.value = '6'; });
+  await page.$eval('#PictureEditor [name=height]', e => { e.value = '4'; });
+  await page.click('#PictureEditor [name=make]');
+  return page;
+}
+
+test('a new colour joins the palette\'s end, and no swatch moves', async () => {
+  const page = await marks('new-colour.bmp');
+  const opened = await swatches(page);
+  await chooseColour(page, '#123456');
+  await stroke(page, [0, 0]);  // first in the picture's rows
+  assert.deepEqual(await swatches(page), [...opened, '#123456']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('undoing back to the saved picture leaves nothing to save', async () => {
+  const page = await marks('marks.bmp');
+  await stroke(page, [0, 0]);
+  await page.click('#PictureEditor [name=save]');
+  await page.waitForFunction(() => document.querySelector('#PictureEditor .status').textContent.startsWith('saved'));
+  await stroke(page, [1, 1]);
+  assert.match(await caption(page), /^\*/);
+  await ctrl(page, 'KeyZ');
+  assert.equal(await caption(page), 'marks.bmp - picture editor');
+  await page.click('#PictureEditor [name=close]');
+  assert.deepEqual([await closing(page), await page.evaluate(() => window.kelvo.pictures.shown)], [false, false], 'closed unasked');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('undo in the middle of a line\'s drag ends the drag there and undoes it', async () => {
+  const page = await marks('line.bmp');
+  const before = await pictureRows(page);
+  await chooseColour(page, '#123456');
+  await page.click('#PictureEditor [name=tool][value=line]');
+  const from = await pixelPoint(page, 0, 3), to = await pixelPoint(page, 5, 3), away = await pixelPoint(page, 5, 0);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await ctrl(page, 'KeyZ');
+  await page.mouse.move(away.x, away.y, { steps: 4 });
+  await page.mouse.up();
+  assert.deepEqual(await pictureRows(page), before, 'undone');
+  await page.click('#PictureEditor [name=redo]');
+  const Ink = [0x12, 0x34, 0x56, 255];
+  assert.deepEqual(await pictureRows(page), before.map((row, y) => (y === 3 ? row.map(() => Ink) : row)), 'the line as it was when undone');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the pixel under the pointer is outlined, and named with its position', async () => {
+  const page = await marks('hover.bmp');
+  const over = await pixelPoint(page, 2, 1);
+  await page.mouse.move(over.x, over.y);
+  const { box, canvas, zoom } = await page.evaluate(() => {
+    const rect = e => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; };
+    const hovered = document.querySelector('#PictureEditor .hovered');
+    return { box: hovered && !hovered.hidden ? rect(hovered) : null, canvas: rect(document.querySelector('#PictureEditor canvas')),
+      zoom: window.kelvo.pictures.zoom };
+  });
+  const outline = { x: canvas.x + 2 * zoom - 1, y: canvas.y + zoom - 1, w: zoom + 2, h: zoom + 2 };
+  assert.ok(box && Object.keys(outline).every(k => Math.abs(box[k] - outline[k]) < 1), `outline ${JSON.stringify(box)}, pixel ${JSON.stringify(outline)}`);
+  assert.match(await page.$eval('#PictureEditor .status', e => e.textContent), /^2, 1: the key colour/);
+  await page.mouse.move(1, 1);
+  assert.equal(await page.$eval('#PictureEditor .hovered', e => e.hidden), true, 'no outline off the picture');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
