@@ -16,7 +16,8 @@ protected:
         if (watched != &window_ || !window_.parentWidget()) return false;
         // The opener's window remembers its focus widget even while a dialog asked something first.
         if (e->type() == QEvent::Show) to_ = window_.parentWidget()->window()->focusWidget();
-        if (e->type() == QEvent::Hide && window_.isActiveWindow()) GiveBack();
+        // A spontaneous hide is the window system's (minimising), not a close.
+        if (e->type() == QEvent::Hide && !e->spontaneous() && window_.isActiveWindow()) GiveBack();
         return false;
     }
 
