@@ -26,13 +26,25 @@ ctrl_click_name() {
     active_named "^$PICTURE_TITLE\$" || e2e_fail "$1: the picture editor is not the active window"
 }
 
-# close_active: closes the active window as its close button does (openbox sends WM_DELETE_WINDOW),
-# then waits for the main window to be active again.
+# close_active WHAT [button]: closes the active window by a click on the close button at the right
+# end of its openbox title bar, or by the close request that the button sends (WM_DELETE_WINDOW,
+# through openbox), then waits for the main window to be active again.
 close_active() {
-    local w
+    local w info x y width left right top bottom
     w=$(xdotool getactivewindow) || e2e_fail "no active window to close"
-    wmctrl -i -c "$w" || e2e_fail "wmctrl could not close $1"
+    if [ "${2:-}" = button ]; then
+        info=$(xwininfo -id "$w") || e2e_fail "xwininfo cannot read $1"
+        x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+        y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+        width=$(sed -n 's/.*Width: *//p' <<<"$info")
+        read -r left right top bottom < <(xprop -id "$w" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        e2e_move_pointer $((x + width + right - 12)) $((y - (top - 1) / 2 - 1))
+        xdotool click 1 || e2e_fail "xdotool click failed on the close button of $1"
+    else
+        wmctrl -i -c "$w" || e2e_fail "wmctrl could not close $1"
+    fi
     e2e_wait_for 20 e2e_has_focus || e2e_fail "the main window did not come back after $1 closed"
+    e2e_park_pointer
     sleep 0.3
 }
 
@@ -52,7 +64,7 @@ e2e_start_kelvo "$1" "$SCRIPT" "$(dirname "$0")/../../examples/ball.bmp"
 # The window itself holds the keys: the Ctrl press that begins the Ctrl+click is not the script's.
 ctrl_click_name "a Ctrl+click while the window held the keys"
 e2e_log "ok: the Ctrl+click opened the picture editor and ran nothing"
-close_active "the picture editor"
+close_active "the picture editor" button
 type_in " ]a" "the picture editor closed"
 ctrl_click_name "the second Ctrl+click"
 close_active "the picture editor"
