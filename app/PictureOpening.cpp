@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ScriptError.h"
+#include "app/FocusReturn.h"
 #include "app/PictureEditor.h"
 #include "app/PictureSizeDialog.h"
 #include "graphics/PictureToEdit.h"
@@ -27,6 +28,7 @@ PictureEditor* OpenPicture(QWidget* owner, const std::string& file) {
         return nullptr;
     }
     auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits);
+    ReturnFocusOnClose(*editor);  // to the script editor, where the picture's name was clicked
     editor->show();
     return editor;
 }

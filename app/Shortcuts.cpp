@@ -1,11 +1,12 @@
 // The shortcuts, the language guide's window, and the rule that keys for a script go to the script.
 #include "app/Shortcuts.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTextBrowser>
 #include <QTextCursor>
+
+#include "app/FocusReturn.h"
+#include "app/GuideWindow.h"
 
 Shortcuts::Shortcuts(QWidget& window, QPlainTextEdit& editor, ShortcutActions actions)
     : QObject(&window), window_(window), editor_(editor), actions_(std::move(actions)) {
@@ -60,18 +61,11 @@ void Shortcuts::NewScript() {
     cursor.endEditBlock();
 }
 
-// The guide is built into the program, so that it is there wherever Kelvo runs from.
+// The guide is a window of its own, owned by the main window, made at its first use.
 void Shortcuts::ShowGuide() {
     if (!guide_) {
-        auto* browser = new QTextBrowser(&window_);  // a window of its own, owned by the main window
-        browser->setWindowFlag(Qt::Window);
-        browser->setObjectName("Guide");
-        browser->setWindowTitle("Kelvo  -  the language guide");
-        QFile file(":/guide/language.md");
-        browser->setMarkdown(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                                            : QString("The guide is missing from this build."));
-        browser->resize(720, 640);
-        guide_ = browser;
+        guide_ = new GuideWindow(&window_, actions_.openScript);
+        ReturnFocusOnClose(*guide_);  // to the editor, where F1 was pressed, or to the window
     }
     guide_->show();
     guide_->raise();

@@ -5,16 +5,20 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QKeyEvent;
 class QPlainTextEdit;
 class QWidget;
+class GuideWindow;
 
 // What the shortcuts do in the window, each as its button does it.
 struct ShortcutActions {
     std::function<bool()> keySectionOn;
     std::function<void()> save, load, runOrStop;
+    // Opens a script file (an example that the guide links to) as "load" does with the file chosen.
+    std::function<void(const QString& path)> openScript;
     // The debugger's keys, asked first (F9, and the moves while a run is stopped): true when taken.
     std::function<bool(const QKeyEvent&)> debugKey;
 };
@@ -38,5 +42,5 @@ private:
     QWidget& window_;
     QPlainTextEdit& editor_;
     ShortcutActions actions_;
-    QWidget* guide_ = nullptr;
+    GuideWindow* guide_ = nullptr;
 };

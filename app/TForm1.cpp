@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/CtrlClickHold.h"
 #include "app/EditorScript.h"
 #include "app/ErrorBox.h"
 #include "app/FindingMarks.h"
@@ -129,6 +130,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     Keys = new Shortcuts(*this, *Fonte,
                          {[] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
                           [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); },
+                          [this](const QString& path) { OpenExample(path); },
                           [this](const QKeyEvent& e) { return debugger_ && debugger_->Key(e); }});
     runs_ = std::make_unique<RunControl>(
         WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
@@ -189,6 +191,9 @@ void TForm1::ConnectHandlers() {
         runs_->Guarded([&] { TelaMouseMove(p.x(), p.y()); });
     };
     Fonte->TakeKey = [this](QKeyEvent* e) { return ZoomShortcut(*e); };
+    ctrlHold_ = new CtrlClickHold(*this, *Fonte, [this](int key, Qt::KeyboardModifiers modifiers) {
+        runs_->Guarded([&] { FormKeyDown(key, modifiers); });
+    });
 }
 
 void TForm1::LayOut() {
@@ -380,6 +385,13 @@ void TForm1::OpenScript(const QString& name) {
     ShowCaption();
 }
 
+// An example that the guide links to, in the editor as "load" would put it, the window brought up.
+void TForm1::OpenExample(const QString& path) {
+    runs_->Guarded([&] { OpenScript(path); });
+    raise();
+    activateWindow();
+}
+
 // A script file was loaded or saved: its folder is where its pictures are looked for next, and the
 // caption names it.
 std::string TForm1::FileChosen(const QString& name) {
@@ -526,10 +538,15 @@ bool TForm1::ZoomShortcut(const QKeyEvent& e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (ZoomShortcut(*e) || Keys->WindowKey(*e)) return;
+    if (ctrlHold_->Hold(*e) || ZoomShortcut(*e) || Keys->WindowKey(*e)) return;
     const int key = e->key();
     const auto modifiers = e->modifiers();
     runs_->Guarded([&] { FormKeyDown(key, modifiers); });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    ctrlHold_->Released(*e);
+    QWidget::keyReleaseEvent(e);
 }
 
 bool TForm1::event(QEvent* e) {
@@ -540,7 +557,9 @@ bool TForm1::event(QEvent* e) {
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return true;
     }
-    if (e->type() == QEvent::WindowActivate && !QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    // The window's own focus widget, not the application's: a window closing just before (a dialog,
+    // the picture editor) leaves the application with none, and the editor that had it gets it back.
+    if (e->type() == QEvent::WindowActivate && !focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(e);
 }
 

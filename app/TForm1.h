@@ -12,6 +12,7 @@
 #include "app/ScriptEditor.h"
 #include "app/TelaWidget.h"
 
+class CtrlClickHold;
 class FindingMarks;
 class EditorScript;
 class OpenedFile;
@@ -71,6 +72,8 @@ public:
     void SyncScript();
     // Reads a script file into the editor, as "load" does with the file chosen (one undo step).
     void OpenScript(const QString& name);
+    // The same for an example script that the language guide links to; the window comes to the front.
+    void OpenExample(const QString& path);
     // Reads the script file that the window was opened on (or its newer recovery copy).
     void OpenScriptFile();
     // Writes the editor's text where it is kept between starts: "fonte.txt" (which it refuses to
@@ -94,6 +97,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -130,5 +134,6 @@ private:
     QString lastFileName_;                // the script file last loaded or saved, for the caption
     std::unique_ptr<OpenedFile> opened_;  // the script file the window edits, if any
     std::unique_ptr<ScreenZoom> zoom_;    // the size at which the screen is shown
+    CtrlClickHold* ctrlHold_ = nullptr;   // a Ctrl press that may begin a Ctrl+click on the editor
     std::string autosaveFolder_;          // where "fonte.txt" lives: the executable's folder or the user's
 };

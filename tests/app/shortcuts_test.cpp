@@ -51,10 +51,11 @@ TEST_F(ShortcutsTest, ActInTheEditor) {
     EXPECT_EQ(form->Fonte->toPlainText(), "cls 0\nend") << "a new script is one step of the undo";
 
     Key(Qt::Key_F1);
-    auto* guide = form->findChild<QTextBrowser*>("Guide");
+    auto* guide = form->findChild<QWidget*>("Guide");
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->isVisible());
-    EXPECT_TRUE(guide->toPlainText().contains("The Kelvo language"));
+    ASSERT_TRUE(guide->findChild<QTextBrowser*>());
+    EXPECT_TRUE(guide->findChild<QTextBrowser*>()->toPlainText().contains("The Kelvo language"));
     guide->close();
 
     form->activateWindow();
@@ -91,7 +92,7 @@ TEST_F(ShortcutsTest, KeysForAKeySectionReachIt) {
     }
     EXPECT_EQ(form->Rodar->text(), "run");
     EXPECT_FALSE(form->findChild<QFileDialog*>("Gravar"));
-    EXPECT_FALSE(form->findChild<QTextBrowser*>("Guide"));
+    EXPECT_FALSE(form->findChild<QWidget*>("Guide"));
     EXPECT_FALSE(form->Fonte->toPlainText().isEmpty());
 
     KeyHook = false;

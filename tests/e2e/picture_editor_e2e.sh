@@ -41,8 +41,7 @@ e2e_setup
 e2e_start_kelvo "$1" "$SCRIPT"
 e2e_expect_pixels "the editor is shown" 300 200 $WHITE
 
-# Into the editor first: while the window itself holds the keyboard, Ctrl is a key press that
-# resumes the script.
+# Into the editor first, where a user types the script.
 e2e_click 300 200
 e2e_move_pointer $((CX + NAME_X)) $((CY + NAME_Y))
 xdotool keydown ctrl click 1 keyup ctrl || e2e_fail "xdotool failed at the Ctrl+click"

@@ -11,6 +11,9 @@ const GuideFile = '/guide/language.md';
 // What KelvoSectionsOn answers, bit by bit.
 export const SectionBits = { LeftClick: 1, RightClick: 2, Key: 4, MouseMove: 8, Timer: 16, MainHalted: 32 };
 
+// What KelvoGuideLink answers: where a link of the language guide leads.
+export const GuideLink = { Plain: 0, Chapter: 1, Example: 2 };
+
 // What KelvoTickDue answers: what a timer tick that falls due does.
 export const TickAction = { Run: 0, Hold: 1, Drop: 2, RunForHeld: 3 };
 
@@ -118,8 +121,14 @@ export async function loadCore(page, options = {}, started = startCore(options))
     sectionsOn: () => m._KelvoSectionsOn(),
     // What a timer tick does now (TickAction), by whether a run goes on and a tick waits already.
     tickDue: (runGoingOn, tickHeld) => m._KelvoTickDue(runGoingOn ? 1 : 0, tickHeld ? 1 : 0),
-    // The language guide, built into the page.
+    // The language guide, built into the page, and how its links read: a heading's anchor, and
+    // where a link leads ({ kind: GuideLink, target }: a chapter's anchor or an example's file).
     guide: () => textOf(m.FS.readFile(GuideFile)),
+    guideAnchor: heading => m.UTF8ToString(given(utf8(heading), (p, n) => m._KelvoGuideAnchor(p, n))),
+    guideLink: href => {
+      const kind = given(utf8(href), (p, n) => m._KelvoGuideLink(p, n));
+      return { kind, target: m.UTF8ToString(m._KelvoGuideLinkTarget()) };
+    },
     scriptLimit: m._KelvoScriptLimit(),
     pictureLimit: m._KelvoPictureLimit(),
     scriptLimitText: m.UTF8ToString(m._KelvoScriptLimitText()),

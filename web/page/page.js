@@ -66,12 +66,16 @@ const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
 caption('scripting workbench');
 const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
 const findings = new Findings(core, editor, (line, text) => status.finding(line, text), () => busy);
-const guide = new Guide($('Guide'), core);
+const guide = new Guide($('Guide'), core, {
+  examples: () => files.examples(),
+  openExample: name => { if (!busy) files.openExample(name); },
+});
 const pictures = new PictureEditor($('PictureEditor'), core.picture, {
   keep: (name, bytes) => files.putPictures([[name, bytes]]),
   download: (name, bytes) => download(name, new Blob([bytes], { type: 'image/bmp' })),
   saved: () => findings.later(),
-  closed: () => editor.area.focus(),
+  // The keys go back to the editor, where the picture's name was: never to the script.
+  closed: () => { if (!editor.area.hidden) editor.focus(); },
   say,
 });
 const NotKept = 'This browser keeps nothing for this page: the script will not be kept when the page closes; use "save".';

@@ -35,7 +35,7 @@ test('with the editor holding the keys the shortcuts act, and the caption names 
 
   await page.keyboard.press('F1');
   assert.equal(await guideShown(page), true, 'F1');
-  assert.match(await page.$eval('#Guide .text', e => e.textContent), /^# The Kelvo language\n/);
+  assert.equal(await page.$eval('#Guide .text h1', e => e.textContent), 'The Kelvo language', 'rendered');
   await page.keyboard.press('Escape');
   assert.equal(await guideShown(page), false);
   assert.equal(await page.evaluate(() => document.activeElement.closest('#Fonte')?.id), 'Fonte', 'the keys are back in the editor');
