@@ -10,7 +10,7 @@
 
 #include "ScriptError.h"
 #include "files/Paths.h"
-#include "run/CloseSignals.h"
+#include "files/TemporaryFiles.h"
 
 namespace {
 // Past the file-size limit (ulimit -f) the system ends the writing process with SIGXFSZ, which

@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstdint>
 #include <ctime>
-#include <iterator>
+#include <initializer_list>
+
+#include "files/TemporaryFiles.h"
 
 namespace {
 int wakeFds[2] = {-1, -1};
@@ -17,15 +19,10 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // When each signal came first, in nanoseconds of the monotonic clock; 0 before it came.
 std::atomic<int64_t> firstCame[NSIG];
 
-// The temporary files being written: a fixed list, since the handler may neither lock nor allocate.
-std::atomic<const char*> temporaryFiles[64];
-static_assert(std::atomic<const char*>::is_always_lock_free);
-
 // A second signal of the kind: the temporary files go, then the signal's own default ends the
 // process, as if there were no handler.
 void EndAtOnce(int sig) {
-    for (const std::atomic<const char*>& file : temporaryFiles)
-        if (const char* path = file.load()) ::unlink(path);
+    RemoveTemporaryFiles();
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -81,18 +78,6 @@ void InstallCloseSignals() {
 }
 
 int CloseSignalFd() { return wakeFds[0]; }
-
-int KeepTemporaryFile(const char* path) {
-    for (int place = 0; place < static_cast<int>(std::size(temporaryFiles)); ++place) {
-        const char* empty = nullptr;
-        if (temporaryFiles[place].compare_exchange_strong(empty, path)) return place;
-    }
-    return -1;
-}
-
-void ForgetTemporaryFile(int place) {
-    if (place >= 0) temporaryFiles[place].store(nullptr);
-}
 
 bool TakeCloseSignal() {
     char buffer[64];

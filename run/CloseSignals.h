@@ -9,13 +9,8 @@ constexpr std::chrono::milliseconds SignalBurst{100};
 
 // Installs the handlers (once per process). A signal that the process ignores stays ignored, and
 // a second signal of the same kind, SignalBurst or more after the first, ends the process at once,
-// should closing hang, after removing the temporary files that are being written.
+// should closing hang, after removing the temporary files being written (files/TemporaryFiles.h).
 void InstallCloseSignals();
-// A temporary file to remove should a second signal end the process; `path` must stay valid until
-// ForgetTemporaryFile. Returns its place in the list, or -1 when the list is full.
-int KeepTemporaryFile(const char* path);
-// The file is renamed or removed by its writer: a second signal leaves it alone.
-void ForgetTemporaryFile(int place);
 // The read end of the wake-up pipe, or -1 before InstallCloseSignals.
 int CloseSignalFd();
 // True once after a signal arrived; empties the pipe.

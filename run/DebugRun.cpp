@@ -90,10 +90,7 @@ RunOutcome DebugRun::Run(const ScriptEvent& event) {
         history_.Clear();
         current_.reset();
         EventRun run(event);
-        RunOutcome outcome = RunGuarded([&] { run.RunOn(); });
-        if (outcome.kind == RunOutcome::Kind::Ended && event.kind == ScriptEvent::Kind::Start && !Running)
-            outcome.kind = RunOutcome::Kind::Halted;
-        return outcome;
+        return EventOutcome(event.kind, RunGuarded([&] { run.RunOn(); }));
     }
     if (event.kind == ScriptEvent::Kind::Start || history_.Empty()) {
         history_.Clear();
@@ -220,10 +217,9 @@ RunOutcome DebugRun::Drive() {
     }
     replaying_ = false;
     present_ = std::max(present_, Here());
-    const bool start = current_->Event().kind == ScriptEvent::Kind::Start;
+    const ScriptEvent::Kind kind = current_->Event().kind;
     current_.reset();
-    if (outcome.kind == RunOutcome::Kind::Ended && start && !Running) outcome.kind = RunOutcome::Kind::Halted;
-    return outcome;
+    return EventOutcome(kind, std::move(outcome));
 }
 
 void DebugRun::MarkLines() {

@@ -2,7 +2,6 @@
 #include "run/RunGuarded.h"
 
 #include "Unit5.h"
-#include "events/EventRun.h"
 #include "run/ErrorText.h"
 #include "run/LastRunLine.h"
 
@@ -19,8 +18,10 @@ RunOutcome FailedWith(const std::exception& error) {
     return {RunOutcome::Kind::Failed, LastRunLine(), ErrorText(error.what()), std::current_exception()};
 }
 
-RunOutcome RunProgram() {
-    RunOutcome outcome = RunGuarded(RunFromStart);
-    if (outcome.kind == RunOutcome::Kind::Ended && !Running) outcome.kind = RunOutcome::Kind::Halted;
+RunOutcome EventOutcome(ScriptEvent::Kind kind, RunOutcome outcome) {
+    if (outcome.kind == RunOutcome::Kind::Ended && kind == ScriptEvent::Kind::Start && !Running)
+        outcome.kind = RunOutcome::Kind::Halted;
     return outcome;
 }
+
+RunOutcome RunProgram() { return EventOutcome(ScriptEvent::Kind::Start, RunGuarded(RunFromStart)); }

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "events/EventRun.h"
 #include "run/RunOutcome.h"
 
 // The main program from its first line, as "run" starts it: drawing to the screen, the handler
@@ -31,5 +32,8 @@ RunOutcome RunGuarded(Lines lines) {
     return {};
 }
 
+// How a run of an event of `kind` ended for the front end: the start's run that ended with no main
+// program running left it waiting at "stop" (Halted); any other outcome stays as it was.
+RunOutcome EventOutcome(ScriptEvent::Kind kind, RunOutcome outcome);
 // RunFromStart, guarded; Halted when the main program waits at "stop".
 RunOutcome RunProgram();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # The layers' include rules, read from the sources: nothing but the window includes the window's
-# headers or Qt's, and no two files of the window or of the run layer include each other round a
-# circle (a .cpp and its .h are one file here).
+# headers or Qt's, a layer includes no header of a layer above it, and no two files of the window
+# or of the run layer include each other round a circle (a .cpp and its .h are one file here).
 import re
 import sys
 from pathlib import Path
@@ -11,6 +11,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Folders of the program that are below the window: the core, the run layer and the other front ends.
 BELOW_WINDOW = ["interpreter", "graphics", "events", "files", "media", "run", "cli", "web/glue"]
 SOURCES = ("*.h", "*.cpp")
+# The folders above a folder: it includes none of their headers. The files (files/ and media/) lie
+# below the run layer, whose close signals remove the temporary files that a crash-safe write keeps.
+ABOVE = {
+    "files": ["run", "cli", "web/glue"],
+    "media": ["run", "cli", "web/glue"],
+}
 
 
 def sources(folder):
@@ -31,6 +37,14 @@ def below_window_faults():
                 yield f"{f.relative_to(ROOT)} includes the window's {name}"
             elif kind == "<" and re.match(r"Q[A-Za-z]*(/|$)|qt", name):
                 yield f"{f.relative_to(ROOT)} includes Qt's <{name}>"
+
+
+def upward_faults():
+    for folder, above in ABOVE.items():
+        for f in sources(folder):
+            for kind, name in includes(f):
+                if kind == '"' and any(name.startswith(upper + "/") for upper in above):
+                    yield f"{f.relative_to(ROOT)} includes {name} of a layer above it"
 
 
 def include_graph(folder):
@@ -69,7 +83,7 @@ def a_circle(graph):
 
 
 def main():
-    faults = list(below_window_faults())
+    faults = list(below_window_faults()) + list(upward_faults())
     for folder in ("app", "run"):
         circle = a_circle(include_graph(folder))
         if circle:

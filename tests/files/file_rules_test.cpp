@@ -17,6 +17,7 @@
 #include "app/ScriptFile.h"
 #include "files/SafeFile.h"
 #include "files/ScriptBytes.h"
+#include "files/TemporaryFiles.h"
 #include "graphics/Bitmap.h"
 #include "media/BmpFile.h"
 
@@ -116,6 +117,22 @@ TEST_F(SafeFiles, AFailureAnywhereIsReportedAtCommitAndLeavesTheOldFile) {
     }
     EXPECT_EQ(Contents(Path("f")), "old");
     EXPECT_EQ(Entries(), 1u);
+}
+
+// An end at once (a second close signal) removes the temporary files of the writes under way, and
+// neither a file already written nor the old file that a write would replace.
+TEST_F(SafeFiles, AnEndAtOnceRemovesOnlyTheTemporaryFilesOfWritesUnderWay) {
+    WriteFileSafely(Path("f"), "old");
+    SafeFile written(Path("g"));
+    written.Write("g", 1);
+    written.Commit();
+    SafeFile underWay(Path("f"));
+    underWay.Write("new", 3);
+    ASSERT_EQ(Entries(), 3u);
+    RemoveTemporaryFiles();
+    EXPECT_EQ(Entries(), 2u);
+    EXPECT_EQ(Contents(Path("f")), "old");
+    EXPECT_EQ(Contents(Path("g")), "g");
 }
 
 // Past the file-size limit (ulimit -f) a write fails as on a full disk: the process lives on, the

@@ -4,6 +4,7 @@
 // while stopped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "WorkingFolder.h"
 #include "interpreter/LineTrap.h"
 #include "run/DebugRun.h"
+#include "run/RunGuarded.h"
 #include "run/StartValues.h"
 
 namespace {
@@ -302,5 +304,42 @@ TEST(DebugRun, UnarmedItSetsNoTrap) {
     Host = before;
     EXPECT_EQ(host.trap, nullptr);
     EXPECT_EQ(Registers[2], 6);
+}
+
+// The start that ends at "stop" leaves the main program halted, whether a front end runs it or the
+// debugger does, armed or not; a later event ends, also while the main program still waits.
+TEST(DebugRun, TheStartEndingAtStopIsHaltedHoweverItRuns) {
+    const ScriptEvent key{ScriptEvent::Kind::Key, 0, 0, 0, 65};
+    const std::vector<ScriptEvent> events = {Start, Tick, key};
+    // clang-format off
+    const struct { const char* script; std::vector<Kind> outcomes; } cases[] = {
+        {"let #1 1\n",       {Kind::Ended, Kind::Ended, Kind::Ended}},
+        {"stop\nlet #1 1\n", {Kind::Halted, Kind::Ended, Kind::Ended}},  // the tick leaves it halted, the key resumes it
+        {"end\nstop\n",      {Kind::Ended, Kind::Ended, Kind::Ended}},
+    };
+    // clang-format on
+    const struct {
+        const char* name;
+        std::function<void(DebugRun&)> arm;  // null: a front end's run without the debugger
+    } ways[] = {
+        {"front end", nullptr},
+        {"debugger unarmed", [](DebugRun&) {}},
+        {"debugger with a breakpoint", [](DebugRun& d) { d.SetBreakpoint(40); }},
+        {"debugger with a watch", [](DebugRun& d) { d.SetWatch(20, true); }},
+    };
+    for (const auto& way : ways)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.script);
+            Load(c.script);
+            DebugRun debug;
+            if (way.arm) way.arm(debug);
+            std::vector<Kind> outcomes;
+            for (const ScriptEvent& event : events) {
+                if (way.arm) outcomes.push_back(debug.Run(event).kind);
+                else if (event.kind == ScriptEvent::Kind::Start) outcomes.push_back(RunProgram().kind);
+                else outcomes.push_back(RunGuarded([&] { EventRun(event).RunOn(); }).kind);
+            }
+            EXPECT_EQ(outcomes, c.outcomes);
+        }
 }
 }  // namespace
