@@ -40,6 +40,7 @@ void ConditionDialog::accept() {
     if (why.isEmpty()) return QDialog::accept();
     reason_->setText(why);
     reason_->show();
+    adjustSize();  // room for the reason, which may take two lines
     field_->setFocus();
     field_->selectAll();
 }

@@ -146,6 +146,7 @@ void WindowDebugger::Act(const std::function<RunOutcome()>& move) {
     else ResumeTimer();
     const RunOutcome outcome = parts_.runs.RunGuardedBy(move);
     if (outcome.kind != RunOutcome::Kind::Paused) {
+        if (wasStopped) HideScript();
         OpenPanel(false);
         if (parts_.editor.isHidden()) parts_.status.MainOver(OverText());
         return;
@@ -162,6 +163,13 @@ void WindowDebugger::ShowStop() {
     panel_->Show(debug_.View());
     if (!parts_.editor.isHidden()) parts_.editor.MarkStopLine(debug_.View().line);
     parts_.status.ShowStopped(QString::fromStdString(StopStatusText(debug_.View())));
+}
+
+// The run went on from a stop with the script over the screen: the screen is shown again.
+void WindowDebugger::HideScript() {
+    if (parts_.editor.isHidden()) return;
+    parts_.editor.hide();
+    parts_.window.setFocus();
 }
 
 void WindowDebugger::Close() {

@@ -69,6 +69,7 @@ private:
     void ResumeTimer();
     void ConditionMenu(int line, const QPoint& at);
     bool RunGoesOn(const QKeyEvent& e);
+    void HideScript();
 
     DebuggerParts parts_;
     DebugRun debug_;

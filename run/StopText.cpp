@@ -31,9 +31,7 @@ std::string StopStatusText(const StopView& view) {
            ": F5 continues, F10 steps, F11 a frame, Shift steps back";
 }
 
-std::string ContinueWhileRunningText() {
-    return "F5 does nothing while the run goes on (it continues from a stop): \"stop\" or Shift+F5 ends the run";
-}
+std::string ContinueWhileRunningText() { return "F5 continues only at a stop; \"stop\" or Shift+F5 ends the run"; }
 
 bool RegisterListed(int reg) { return Registers[reg] != 0 || !RegisterNames[reg].empty(); }
 

@@ -277,8 +277,7 @@ TEST_F(Debugger, F5WaitsForAStopAndShiftF5StopsAGame) {
     Key(Qt::Key_F5);
     EXPECT_EQ(form->Rodar->text(), "stop") << "F5 did not end the run";
     EXPECT_TRUE(form->Fonte->isHidden());
-    EXPECT_EQ(form->Status->FullText(),
-              "F5 does nothing while the run goes on (it continues from a stop): \"stop\" or Shift+F5 ends the run");
+    EXPECT_EQ(form->Status->FullText(), "F5 continues only at a stop; \"stop\" or Shift+F5 ends the run");
     Key(Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(form->Rodar->text(), "run") << "Shift+F5 stopped the run";
     EXPECT_FALSE(form->Fonte->isHidden());
