@@ -244,8 +244,10 @@ TEST_F(Debugger, ScriptShowsTheStoppedLineMarked) {
     EXPECT_TRUE(inView) << "scrolled to the stopped line";
     QTest::keyClick(form->Fonte, Qt::Key_F10);
     EXPECT_EQ(form->Fonte->StopLine(), 151) << "a step moves the mark along";
-    Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form->Fonte->StopLine(), -1) << "the run is over: no mark";
+    QTest::keyClick(form->Fonte, Qt::Key_F5);
+    EXPECT_FALSE(Debug().Stopped());
+    EXPECT_TRUE(form->Fonte->isHidden()) << "the run went on: the screen is shown again";
+    EXPECT_EQ(form->Fonte->StopLine(), -1) << "no stop: no mark";
 }
 
 // The registers that the script names and those that changed come first; hex and colour on request.
