@@ -1,4 +1,5 @@
-// The code editor's breakpoints: red dots in a margin beside the line numbers, set and taken away by
+// The code editor's breakpoints: red dots (orange rings with a condition) in a margin beside the
+// line numbers, set and taken away by
 // a click in either margin or F9 on the cursor's line, each riding on its line through edits and
 // never part of the text. A line deleted whole takes its breakpoint with it; a line break typed at
 // the very start of a marked line carries the mark on with the line's text.
