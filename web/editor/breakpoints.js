@@ -1,8 +1,8 @@
 // The code editor's breakpoints: red dots (orange rings with a condition) in a margin beside the
-// line numbers, set and taken away by
-// a click in either margin or F9 on the cursor's line, each riding on its line through edits and
-// never part of the text. A line deleted whole takes its breakpoint with it; a line break typed at
-// the very start of a marked line carries the mark on with the line's text.
+// line numbers, set and taken away by a click in either margin or F9 on the cursor's line, each
+// riding on its line through edits and never part of the text. A line deleted whole takes its
+// breakpoint with it; a line break typed at the very start of a marked line carries the mark on
+// with the line's text.
 import { StateEffect, StateField, RangeSet } from '@codemirror/state';
 import { GutterMarker, gutter, keymap } from '@codemirror/view';
 
