@@ -2,6 +2,7 @@
 // the window's debugger.
 #include "app/DebugPanel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 
 namespace {
 constexpr int Thumb = 28;
+constexpr int HexColumn = 3, SwatchColumn = 4;
 const QColor Changed(255, 236, 140);  // a register that the last move changed
 const QColor Here(190, 215, 255);     // the line about to run
 
@@ -64,6 +66,14 @@ DebugPanel::DebugPanel(QWidget* parent) : QWidget(parent) {
     back_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture fits the tab
     tabs_->addTab(back_, "back buffer");
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowPictures(); });
+    // Hexadecimal and colour take room that the names and values need more often: on request.
+    hex_ = new QCheckBox("hex, colour", this);
+    hex_->setObjectName("DebugHex");
+    hex_->setFocusPolicy(Qt::NoFocus);
+    hex_->setToolTip("each register's value in hexadecimal, and as a colour");
+    connect(hex_, &QCheckBox::toggled, this, [this](bool on) { ShowHex(on); });
+    tabs_->setCornerWidget(hex_);
+    ShowHex(false);
     column->addWidget(tabs_, 1);
     state_ = new QLabel(this);
     state_->setObjectName("DebugState");
@@ -149,7 +159,7 @@ QToolButton* DebugPanel::MoveButton(const QString& caption, const QString& key, 
 void DebugPanel::Show(const StopView& view) {
     where_->setText(QString::fromStdString(StopWhereText(view)));
     ShowLines(view.line);
-    ShowRegisters(view.changed);
+    ShowRegisters(view);
     ShowState();
     ShowPictures();
 }
@@ -173,13 +183,12 @@ void DebugPanel::ShowLines(int32_t line) {
     }
 }
 
-void DebugPanel::ShowRegisters(const std::vector<int32_t>& changed) {
+void DebugPanel::ShowRegisters(const StopView& view) {
     rows_.clear();
-    for (int r = 1; r <= RegisterCount; ++r) {
-        if (!RegisterListed(r)) continue;
+    for (int r : ListedRegisters(view)) {
         rows_.push_back({r, FromScript(RegisterNames[r]), QString::number(Registers[r]),
                          QString::fromStdString(HexText(Registers[r])), QColor::fromRgb(PixelFromColour(Registers[r])),
-                         std::find(changed.begin(), changed.end(), r) != changed.end()});
+                         std::find(view.changed.begin(), view.changed.end(), r) != view.changed.end()});
     }
     registers_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
@@ -193,6 +202,14 @@ void DebugPanel::ShowRegisters(const std::vector<int32_t>& changed) {
         registers_->item(i, 4)->setBackground(row.swatch);
     }
 }
+
+void DebugPanel::ShowHex(bool on) {
+    if (hex_->isChecked() != on) return hex_->setChecked(on);
+    registers_->setColumnHidden(HexColumn, !on);
+    registers_->setColumnHidden(SwatchColumn, !on);
+}
+
+bool DebugPanel::HexShown() const { return !registers_->isColumnHidden(HexColumn); }
 
 QString DebugPanel::StateText() const { return state_->text(); }
 

@@ -13,6 +13,7 @@
 
 #include "run/StopView.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QTabWidget;
@@ -43,10 +44,13 @@ public:
     QStringList Listed() const;
     int MarkedLine() const { return marked_; }
     QString StateText() const;
+    // The hexadecimal and colour columns, hidden until asked for ("hex, colour").
+    void ShowHex(bool on);
+    bool HexShown() const;
 
 private:
     void ShowLines(int32_t line);
-    void ShowRegisters(const std::vector<int32_t>& changed);
+    void ShowRegisters(const StopView& view);
     void ShowState();
     void ShowPictures();
     QToolButton* MoveButton(const QString& caption, const QString& key, Move move);
@@ -58,6 +62,7 @@ private:
     QListWidget* lines_;
     QTableWidget* registers_;
     QLabel* state_;
+    QCheckBox* hex_;
     std::vector<QLabel*> slots_;
     QTabWidget* tabs_;
     QLabel* back_;

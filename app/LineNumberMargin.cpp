@@ -7,13 +7,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <algorithm>
+
+#include "run/BreakCondition.h"
 
 namespace {
 constexpr int GapLeft = 4, GapRight = 6;  // the right gap keeps the numbers off the text
 const QColor Background(240, 240, 240);
 const QColor Numbers(128, 128, 128);
 const QColor Dot(220, 30, 30);
+const QColor ConditionalDot(255, 112, 0);
 }  // namespace
 
 LineNumberMargin::LineNumberMargin(QPlainTextEdit& editor, std::function<std::vector<ShownLine>()> shownLines)
@@ -59,6 +63,37 @@ std::vector<LineNumberMargin::Label> LineNumberMargin::Labels() const {
     return labels;
 }
 
+// A breakpoint with a condition differs in shape as well as colour: a ring rather than a dot.
+void LineNumberMargin::PaintDot(QPainter& painter, const Label& label) const {
+    const bool conditional = ConditionOf && !ConditionOf(label.index).isEmpty();
+    const QRect dot = DotRect(label.rect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(conditional ? ConditionalDot : Dot);
+    painter.drawEllipse(dot);
+    if (conditional) {
+        painter.setBrush(Background);
+        const int inset = std::max(1, dot.width() / 4);
+        painter.drawEllipse(dot.adjusted(inset, inset, -inset, -inset));
+    }
+    painter.setPen(Numbers);
+}
+
+QString LineNumberMargin::TipAt(int y) const {
+    const int line = LineAt(y);
+    if (line < 0 || !HasBreakpoint || !HasBreakpoint(line)) return {};
+    const QString condition = ConditionOf ? ConditionOf(line) : QString();
+    return QString::fromStdString(BreakpointTipText(condition.toStdString()));
+}
+
+bool LineNumberMargin::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = TipAt(help->pos().y());
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+}
+
 void LineNumberMargin::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     painter.fillRect(e->rect(), Background);
@@ -67,11 +102,6 @@ void LineNumberMargin::paintEvent(QPaintEvent* e) {
     for (const Label& label : Labels()) {
         if (!label.rect.intersects(e->rect())) continue;
         painter.drawText(label.rect, Qt::AlignRight | Qt::AlignTop, label.text);
-        if (HasBreakpoint && HasBreakpoint(label.index)) {
-            painter.setBrush(Dot);
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(DotRect(label.rect));
-            painter.setPen(Numbers);
-        }
+        if (HasBreakpoint && HasBreakpoint(label.index)) PaintDot(painter, label);
     }
 }

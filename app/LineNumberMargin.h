@@ -1,6 +1,7 @@
 // The editor's left margin: the number of each line in view, from 1, in the editor's font, and a
-// red dot beside each line with a breakpoint. The text and what is saved never hold either; a
-// click on a line's number, or its context menu, is passed on.
+// red dot beside each line with a breakpoint (an orange ring when it has a condition, which its
+// tooltip tells). The text and what is saved never hold either; a click on a line's
+// number, or its context menu, is passed on.
 #pragma once
 
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
 class QPlainTextEdit;
 
 class LineNumberMargin : public QWidget {
@@ -35,8 +37,11 @@ public:
     int LineAt(int y) const;
     // Where the dot of a line is painted, given the line's label.
     QRect DotRect(const QRect& label) const;
+    // What the tooltip says at `y`: the breakpoint of the line there and its condition, or nothing.
+    QString TipAt(int y) const;
 
     std::function<bool(int)> HasBreakpoint;
+    std::function<QString(int)> ConditionOf;            // a breakpoint's condition, empty for none
     std::function<void(int)> Clicked;                   // a left press beside a line
     std::function<void(int, const QPoint&)> MenuAsked;  // the context menu of a line, at a global point
 
@@ -44,8 +49,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    void PaintDot(QPainter& painter, const Label& label) const;
     QPlainTextEdit& editor_;
     std::function<std::vector<ShownLine>()> shownLines_;
 };

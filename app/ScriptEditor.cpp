@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBlock>
 
 #include "app/LineNumberMargin.h"
@@ -16,6 +17,8 @@ QFont EditorFont() {
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
+
+const QColor StopBand(120, 170, 255, 90);  // over the text, which shows through
 
 bool IsPlainTab(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
@@ -50,6 +53,25 @@ std::vector<ScriptEditor::ShownLine> ScriptEditor::ShownLines() const {
         if (block.isVisible()) lines.push_back({block.blockNumber(), qRound(box.top()), qRound(box.height())});
     }
     return lines;
+}
+
+void ScriptEditor::MarkStopLine(int line) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    stopMark_ = line >= 0 && block.isValid() ? QTextCursor(block) : QTextCursor();
+    if (!stopMark_.isNull()) {
+        setTextCursor(QTextCursor(block));
+        centerCursor();
+    }
+    viewport()->update();
+}
+
+int ScriptEditor::StopLine() const { return stopMark_.isNull() ? -1 : stopMark_.block().blockNumber(); }
+
+void ScriptEditor::paintEvent(QPaintEvent* e) {
+    QPlainTextEdit::paintEvent(e);
+    if (stopMark_.isNull()) return;
+    const QRectF box = blockBoundingGeometry(stopMark_.block()).translated(contentOffset());
+    QPainter(viewport()).fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), StopBand);
 }
 
 void ScriptEditor::FitMargin() {

@@ -16,6 +16,7 @@ Shortcuts::Shortcuts(QWidget& window, QPlainTextEdit& editor, ShortcutActions ac
 Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
     const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     if (mods == Qt::NoModifier && e.key() == Qt::Key_F5) return Action::RunOrStop;
+    if (mods == Qt::ShiftModifier && e.key() == Qt::Key_F5) return Action::Stop;
     if (mods == Qt::NoModifier && e.key() == Qt::Key_F1) return Action::Guide;
     if (mods != Qt::ControlModifier) return Action::None;
     switch (e.key()) {
@@ -28,7 +29,8 @@ Shortcuts::Action Shortcuts::ActionOf(const QKeyEvent& e) {
 
 bool Shortcuts::WindowKey(const QKeyEvent& e) {
     if (actions_.debugKey && actions_.debugKey(e)) return true;
-    return !actions_.keySectionOn() && Act(ActionOf(e));
+    const Action action = ActionOf(e);
+    return (action == Action::Stop || !actions_.keySectionOn()) && Act(action);
 }
 
 bool Shortcuts::eventFilter(QObject* watched, QEvent* e) {
@@ -47,6 +49,7 @@ bool Shortcuts::Act(Action action) {
     case Action::Save: actions_.save(); break;
     case Action::Load: actions_.load(); break;
     case Action::RunOrStop: actions_.runOrStop(); break;
+    case Action::Stop: return actions_.stop && actions_.stop();
     case Action::New: NewScript(); break;
     case Action::Guide: ShowGuide(); break;
     }

@@ -131,6 +131,11 @@ TForm1::TForm1(const std::string& scriptFile) {
                          {[] { return KeySectionOn(); }, [this] { runs_->Guarded([this] { BsaveClick(); }); },
                           [this] { runs_->Guarded([this] { BloadClick(); }); }, [this] { Rodar->click(); },
                           [this](const QString& path) { OpenExample(path); },
+                          [this] {
+                              if (Rodar->text() != "stop") return false;
+                              Rodar->click();
+                              return true;
+                          },
                           [this](const QKeyEvent& e) { return debugger_ && debugger_->Key(e); }});
     runs_ = std::make_unique<RunControl>(
         WindowParts{*this, *Timer1, *Rodar, *Fonte, *Status, [this] { ReturnToEditor(); }, ForceClose});
@@ -197,10 +202,11 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::LayOut() {
-    const int side = debugger_ ? debugger_->PanelWidth() : 0;  // the debug panel, at the right edge
-    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    // The debug panel takes the window's right edge from top to bottom, the button strip beside it.
+    const int side = debugger_ ? debugger_->PanelWidth() : 0;
+    Panel1->setGeometry(0, height() - PanelHeight, width() - side, PanelHeight);
     Fonte->setGeometry(0, 0, width() - side, height() - PanelHeight);
-    if (side) debugger_->Panel().setGeometry(width() - side, 0, side, height() - PanelHeight);
+    if (side) debugger_->Panel().setGeometry(width() - side, 0, side, height());
     Rodar->move(Panel1->width() - (ClientWidth - 455), 7);  // anchored to the right edge
     const int statusLeft = 45 + 36 + 4;                     // the gap the buttons keep between them
     Status->setGeometry(statusLeft, 7, std::max(0, Rodar->x() - 4 - statusLeft), 16);
@@ -441,7 +447,7 @@ void TForm1::RodarClick() {
 // Once lines gave control back with the screen still shown, the status line says how the main
 // program stands rather than that it runs.
 void TForm1::ShowMainOver() {
-    if (Fonte->isHidden() && !debugger_->Stopped()) Status->MainOver(QString::fromStdString(MainOverText()));
+    if (Fonte->isHidden() && !debugger_->Stopped()) Status->MainOver(debugger_->OverText());
 }
 
 void TForm1::ReturnToEditor() {

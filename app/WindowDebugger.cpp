@@ -2,7 +2,6 @@
 // the window's breakpoints there, runs the moves through the run control, and shows the outcome.
 #include "app/WindowDebugger.h"
 
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
@@ -11,9 +10,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ConditionDialog.h"
 #include "app/RunControl.h"
 #include "app/ScriptEditor.h"
 #include "app/StatusLine.h"
+#include "events/Sections.h"
 #include "run/MainOverText.h"
 #include "run/StopText.h"
 
@@ -44,12 +45,15 @@ WindowDebugger::WindowDebugger(const DebuggerParts& parts)
         parts_.editor.setTextCursor(cursor);
     };
     panel_->ScriptAsked = [this] {
-        parts_.editor.setVisible(!parts_.editor.isVisible());
-        if (parts_.editor.isVisible()) parts_.editor.setFocus();
-        else parts_.window.setFocus();
+        parts_.editor.setVisible(parts_.editor.isHidden());
+        if (!parts_.editor.isHidden()) {
+            parts_.editor.MarkStopLine(debug_.View().line);
+            parts_.editor.setFocus();
+        } else parts_.window.setFocus();
     };
     LineNumberMargin& margin = *parts_.editor.Margin();
     margin.HasBreakpoint = [this](int line) { return breakpoints_->Has(line); };
+    margin.ConditionOf = [this](int line) { return breakpoints_->Condition(line); };
     margin.Clicked = [this](int line) { breakpoints_->Toggle(line); };
     margin.MenuAsked = [this](int line, const QPoint& at) { ConditionMenu(line, at); };
     QObject::connect(&parts_.scriptTimer, &QTimer::timeout, &parts_.window, [this] {
@@ -62,6 +66,7 @@ WindowDebugger::WindowDebugger(const DebuggerParts& parts)
 WindowDebugger::~WindowDebugger() {
     LineNumberMargin& margin = *parts_.editor.Margin();
     margin.HasBreakpoint = nullptr;
+    margin.ConditionOf = nullptr;
     margin.Clicked = nullptr;
     margin.MenuAsked = nullptr;
     panel_->MoveAsked = nullptr;
@@ -69,7 +74,6 @@ WindowDebugger::~WindowDebugger() {
     panel_->ScriptAsked = nullptr;
 }
 
-// The condition is read at once, so that a mistake in it is told while it is being set.
 void WindowDebugger::ConditionMenu(int line, const QPoint& at) {
     QMenu menu(&parts_.editor);
     QAction* condition = menu.addAction("condition...");
@@ -77,17 +81,21 @@ void WindowDebugger::ConditionMenu(int line, const QPoint& at) {
     remove->setEnabled(breakpoints_->Has(line));
     QAction* chosen = menu.exec(at);
     if (chosen == remove) breakpoints_->Toggle(line);
-    if (chosen != condition) return;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(&parts_.editor, "Breakpoint condition",
-                              QString("Stop before line %1 when (for example #10 > 500):").arg(line + 1),
-                              QLineEdit::Normal, breakpoints_->Condition(line), &ok);
-    if (!ok) return;
-    DebugRun check;
-    const std::string error = check.SetBreakpoint(line, text.toStdString());
-    if (!error.empty()) return parts_.status.ShowError(line, QString::fromStdString(error));
-    breakpoints_->SetCondition(line, text);
+    if (chosen == condition) AskCondition(line);
+}
+
+// The condition is read as OK is pressed, so that a mistake in it is told while it is being set.
+ConditionDialog* WindowDebugger::AskCondition(int line) {
+    auto* dialog = new ConditionDialog(&parts_.editor, line, breakpoints_->Condition(line), [](const QString& text) {
+        std::string error;
+        BreakCondition::Read(text.toStdString(), error);
+        return QString::fromStdString(error);
+    });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, breakpoints_,
+                     [this, dialog, line] { breakpoints_->SetCondition(line, dialog->Condition()); });
+    dialog->open();
+    return dialog;
 }
 
 void WindowDebugger::Arm() {
@@ -138,8 +146,9 @@ void WindowDebugger::Act(const std::function<RunOutcome()>& move) {
     else ResumeTimer();
     const RunOutcome outcome = parts_.runs.RunGuardedBy(move);
     if (outcome.kind != RunOutcome::Kind::Paused) {
+        if (wasStopped) HideScript();
         OpenPanel(false);
-        if (parts_.editor.isHidden()) parts_.status.MainOver(QString::fromStdString(MainOverText()));
+        if (parts_.editor.isHidden()) parts_.status.MainOver(OverText());
         return;
     }
     HoldTimer();
@@ -148,15 +157,25 @@ void WindowDebugger::Act(const std::function<RunOutcome()>& move) {
 }
 
 void WindowDebugger::ShowStop() {
+    continueRefused_ = false;
     if (debug_.View().restored && parts_.showRestored) parts_.showRestored();
     OpenPanel(true);
     panel_->Show(debug_.View());
+    if (!parts_.editor.isHidden()) parts_.editor.MarkStopLine(debug_.View().line);
     parts_.status.ShowStopped(QString::fromStdString(StopStatusText(debug_.View())));
+}
+
+// The run went on from a stop with the script over the screen: the screen is shown again.
+void WindowDebugger::HideScript() {
+    if (parts_.editor.isHidden()) return;
+    parts_.editor.hide();
+    parts_.window.setFocus();
 }
 
 void WindowDebugger::Close() {
     debug_.Abandon();
     debugging_ = false;
+    continueRefused_ = false;
     shortTick_ = false;
     timerLeft_ = -1;
     OpenPanel(false);
@@ -169,6 +188,7 @@ void WindowDebugger::OpenPanel(bool open) {
     if (!window.isMaximized() && !window.isFullScreen())
         window.resize(window.width() + (open ? DebugPanel::Width : -DebugPanel::Width), window.height());
     panel_->setVisible(open);
+    if (!open) parts_.editor.MarkStopLine(-1);
     parts_.layOut();
 }
 
@@ -193,9 +213,24 @@ bool WindowDebugger::Key(const QKeyEvent& e) {
         breakpoints_->Toggle(parts_.editor.textCursor().blockNumber());
         return true;
     }
-    if (!Stopped()) return false;
+    if (!Stopped()) return RunGoesOn(e);
     bool found = false;
     const DebugPanel::Move move = MoveOf(e, found);
     if (found) Move(move);
     return found;
+}
+
+// F5 continues from a stop; while a run with breakpoints goes on it would otherwise be the run
+// button's "stop", and a press too many would end the session. A key section still gets its key.
+bool WindowDebugger::RunGoesOn(const QKeyEvent& e) {
+    const bool f5 =
+        e.key() == Qt::Key_F5 && !(e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+    if (!f5 || !debugging_ || (KeySectionOn() && !parts_.editor.hasFocus())) return false;
+    continueRefused_ = true;
+    parts_.status.MainOver(OverText());
+    return true;
+}
+
+QString WindowDebugger::OverText() const {
+    return QString::fromStdString(continueRefused_ ? ContinueWhileRunningText() : MainOverText());
 }

@@ -12,6 +12,7 @@
 #include "events/EventRun.h"
 #include "run/DebugRun.h"
 
+class ConditionDialog;
 class QKeyEvent;
 class QTimer;
 class RunControl;
@@ -49,8 +50,13 @@ public:
     // F9 in the editor toggles the cursor line's breakpoint; while stopped, the keys of the moves.
     bool Key(const QKeyEvent& e);
     void Move(DebugPanel::Move move);
+    // The condition dialog of `line`'s breakpoint, opened window-modal; OK sets the condition.
+    ConditionDialog* AskCondition(int line);
     // The run is over (the editor is back): the stopped run is dropped and the panel closed.
     void Close();
+    // What the status line says once lines gave control back with the screen shown: how the main
+    // program stands, or, after F5 while the run went on, that F5 waits for a stop.
+    QString OverText() const;
     // The room that the panel takes at the window's right edge: 0 while it is closed.
     int PanelWidth() const { return open_ ? DebugPanel::Width : 0; }
 
@@ -62,6 +68,8 @@ private:
     void HoldTimer();
     void ResumeTimer();
     void ConditionMenu(int line, const QPoint& at);
+    bool RunGoesOn(const QKeyEvent& e);
+    void HideScript();
 
     DebuggerParts parts_;
     DebugRun debug_;
@@ -69,6 +77,7 @@ private:
     DebugPanel* panel_;
     bool debugging_ = false;  // the run started with breakpoints: its events go through debug_
     bool open_ = false;
-    int timerLeft_ = -1;      // the time the timer had left when the run stopped, or -1
-    bool shortTick_ = false;  // the timer runs out its rest: its interval is set again at the tick
+    bool continueRefused_ = false;  // F5 was pressed while the run went on: the status line says so
+    int timerLeft_ = -1;            // the time the timer had left when the run stopped, or -1
+    bool shortTick_ = false;        // the timer runs out its rest: its interval is set again at the tick
 };

@@ -1,6 +1,8 @@
 // The condition of a breakpoint, in the language's own terms: "A op B" holds exactly when the line
 // "ifop A B" would jump, so that `#10 > 500` holds from 500 on (as "if>" includes equality),
-// `score = 0` when the register named SCORE holds 0, and `#3 # x` when #3 differs from X.
+// `score = 0` when the register named SCORE holds 0, and `#3 # x` when #3 differs from X. The
+// forms that other languages use read as the same tests: "==" as "=", "!=" as "#", ">=" as ">"
+// and "<=" as "<".
 #pragma once
 
 #include <memory>
@@ -13,8 +15,9 @@ class BreakCondition {
 public:
     BreakCondition() = default;  // always holds
     // Reads `text`: empty for a condition that always holds; otherwise two operands with one of
-    // "=", ">", "<" or "#" between them, blanks around it optional but for "#". Returns an error
-    // message in `error` and a condition that always holds when the text is no condition.
+    // "=", ">", "<", "#", "==", "!=", ">=" or "<=" between them, blanks around it optional but for
+    // "#". Returns an error message in `error` and a condition that always holds when the text is
+    // no condition.
     static BreakCondition Read(std::string_view text, std::string& error);
 
     // Whether it holds for the registers as they are now.
@@ -25,3 +28,7 @@ private:
     std::string text_;
     std::shared_ptr<const DecodedLine> jump_;  // the "if" line that reads it, null for always
 };
+
+// What a breakpoint's mark in the editor's margin says when the pointer rests on it: "breakpoint",
+// or "breakpoint when #10 >= 500".
+std::string BreakpointTipText(std::string_view condition);

@@ -4,6 +4,7 @@
 
 #include <string>
 
-// "main program ended: ..." after "end", past the last line; "main program halted: ..." after
-// "stop", which a key or a click on the screen resumes.
+// "main program ended: ..." after "end", past the last line; "running: the timer and mouse
+// sections; ..." instead while sections that an event would run keep the game going; "main
+// program halted: ..." after "stop", which a key or a click on the screen resumes.
 std::string MainOverText();

@@ -1,8 +1,8 @@
 // The texts of a stopped run, read from the StopView and the module state as they stand.
 #include "run/StopText.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "Unit5.h"
 #include "interpreter/Cp1252.h"
@@ -31,7 +31,22 @@ std::string StopStatusText(const StopView& view) {
            ": F5 continues, F10 steps, F11 a frame, Shift steps back";
 }
 
+std::string ContinueWhileRunningText() { return "F5 continues only at a stop; \"stop\" or Shift+F5 ends the run"; }
+
 bool RegisterListed(int reg) { return Registers[reg] != 0 || !RegisterNames[reg].empty(); }
+
+std::vector<int> ListedRegisters(const StopView& view) {
+    const auto changed = [&](int r) {
+        return std::find(view.changed.begin(), view.changed.end(), r) != view.changed.end();
+    };
+    std::vector<int> first, then;
+    for (int r = 1; r <= RegisterCount; ++r) {
+        if (!RegisterListed(r)) continue;
+        (!RegisterNames[r].empty() || changed(r) ? first : then).push_back(r);
+    }
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 std::string HexText(int32_t value) {
     char digits[12];

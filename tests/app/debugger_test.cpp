@@ -1,15 +1,25 @@
 // The window's debugger: breakpoints set in the editor's margin or with F9 follow their lines and
-// stay out of the text, and are kept beside "fonte.txt"; a run stops at one with the debug panel
-// beside the screen, and the panel shows what a step or a step back changed; a changed script
-// refuses the moves, and stop returns to the editor.
+// stay out of the text, and are kept beside "fonte.txt"; a condition is set in a dialog that stays
+// open while it cannot be read, and a conditional breakpoint looks different and tells its
+// condition; a run stops at one with the debug panel beside the screen, and the panel shows what a
+// step or a step back changed (the named and changed registers first); "script" shows the stopped
+// line; F5 waits for a stop while the run goes on; a changed script refuses the moves, and stop
+// returns to the editor.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "TestSupport.h"
+#include "app/ConditionDialog.h"
 #include "app/DebugPanel.h"
+#include "app/ScriptEditor.h"
 #include "app/StatusLine.h"
 #include "app/WindowDebugger.h"
 
@@ -161,5 +171,136 @@ TEST_F(Debugger, AScriptWithoutBreakpointsRunsWithoutTheDebugger) {
     EXPECT_EQ(Registers[1], 1);
     EXPECT_FALSE(Debug().Stopped());
     EXPECT_TRUE(Debug().Run().History().Empty()) << "no history kept";
+}
+
+// OK with a condition that cannot be read keeps the dialog open with the reason beside the field;
+// one that reads closes it and sets the condition, which the margin then shows.
+TEST_F(Debugger, TheConditionDialogStaysOpenUntilTheConditionReads) {
+    form->Fonte->setPlainText("let #1 1\nlet #2 2\nlet #3 3\nend");
+    QCoreApplication::processEvents();
+    Debug().Breakpoints().Toggle(0);
+    ConditionDialog* dialog = Debug().AskCondition(1);
+    ASSERT_TRUE(dialog->isVisible());
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    // clang-format off
+    const struct { const char* text; bool reads; } cases[] = {
+        {"bx >", false}, {"#1 => 5", false}, {"#1 >= 5", true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog->Field().setText(c.text);
+        ok->click();
+        if (c.reads) break;
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_TRUE(dialog->Reason().startsWith("A condition reads like")) << dialog->Reason().toStdString();
+        EXPECT_FALSE(Debug().Breakpoints().Has(1));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Debug().Breakpoints().Condition(1), "#1 >= 5");
+
+    // The margin: a red dot for a plain breakpoint, an orange ring for one with a condition, and
+    // the condition in the tooltip.
+    LineNumberMargin& margin = *form->Fonte->Margin();
+    const QImage shot = margin.grab().toImage();
+    std::vector<QRect> dots;
+    for (const LineNumberMargin::Label& label : margin.Labels()) dots.push_back(margin.DotRect(label.rect));
+    ASSERT_GE(dots.size(), 3u);
+    const qreal scale = shot.devicePixelRatio();
+    const auto centre = [&](int line) { return shot.pixelColor((dots[line].center() * scale)); };
+    const auto edge = [&](int line) {
+        return shot.pixelColor(QPoint(dots[line].center().x(), dots[line].top() + 1) * scale);
+    };
+    EXPECT_EQ(centre(0), QColor(220, 30, 30)) << "a plain breakpoint: a red dot";
+    EXPECT_EQ(centre(1), QColor(240, 240, 240)) << "a condition: a ring";
+    EXPECT_GT(edge(1).red(), 200) << "orange";
+    EXPECT_GT(edge(1).green(), 60);
+    EXPECT_LT(edge(1).blue(), 120);
+    EXPECT_EQ(margin.TipAt(dots[0].center().y()), "breakpoint");
+    EXPECT_EQ(margin.TipAt(dots[1].center().y()), "breakpoint when #1 >= 5");
+    EXPECT_EQ(margin.TipAt(dots[2].center().y()), "");
+}
+
+// "script" shows the editor at the stopped line, which is marked, also when it lies far below.
+TEST_F(Debugger, ScriptShowsTheStoppedLineMarked) {
+    QString script;
+    for (int i = 0; i < 200; ++i) script += QString("let #1 %1\n").arg(i);
+    form->Fonte->setPlainText(script + "end");
+    Debug().Breakpoints().Toggle(150);
+    form->Rodar->click();
+    ASSERT_TRUE(Debug().Stopped());
+    ASSERT_TRUE(form->Fonte->isHidden());
+    QToolButton* scriptButton = nullptr;
+    for (QToolButton* b : Panel().findChildren<QToolButton*>())
+        if (b->text() == "script") scriptButton = b;
+    ASSERT_TRUE(scriptButton);
+    scriptButton->click();
+    ASSERT_FALSE(form->Fonte->isHidden());
+    EXPECT_EQ(form->Fonte->StopLine(), 150);
+    EXPECT_EQ(form->Fonte->textCursor().blockNumber(), 150);
+    bool inView = false;
+    for (const ScriptEditor::ShownLine& line : form->Fonte->ShownLines())
+        inView |= line.index == 150 && line.top >= 0 && line.top + line.height <= form->Fonte->viewport()->height();
+    EXPECT_TRUE(inView) << "scrolled to the stopped line";
+    QTest::keyClick(form->Fonte, Qt::Key_F10);
+    EXPECT_EQ(form->Fonte->StopLine(), 151) << "a step moves the mark along";
+    QTest::keyClick(form->Fonte, Qt::Key_F5);
+    EXPECT_FALSE(Debug().Stopped());
+    EXPECT_TRUE(form->Fonte->isHidden()) << "the run went on: the screen is shown again";
+    EXPECT_EQ(form->Fonte->StopLine(), -1) << "no stop: no mark";
+}
+
+// The registers that the script names and those that changed come first; hex and colour on request.
+TEST_F(Debugger, TheRegisterTableListsNamedAndChangedRegistersFirst) {
+    form->Fonte->setPlainText("let #2 2\nlet #3 3\nlet #4 4\nvar #40 bx\nlet #5 5\nlet #6 6\nend");
+    Debug().Breakpoints().Toggle(5);
+    form->Rodar->click();
+    ASSERT_TRUE(Debug().Stopped());
+    std::vector<int> order;
+    for (const DebugPanel::Row& row : Panel().Rows()) order.push_back(row.reg);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 5, 40, 9})) << "every change is new at the first stop";
+    Key(Qt::Key_F10);
+    order.clear();
+    for (const DebugPanel::Row& row : Panel().Rows()) order.push_back(row.reg);
+    EXPECT_EQ(order, (std::vector<int>{6, 40, 2, 3, 4, 5, 9}));
+    EXPECT_FALSE(Panel().HexShown());
+    Panel().findChild<QCheckBox*>("DebugHex")->click();
+    EXPECT_TRUE(Panel().HexShown());
+}
+
+// While a run with breakpoints goes on, F5 (continue at a stop) does not end it; Shift+F5 stops a
+// game, even one whose key section takes the keys.
+TEST_F(Debugger, F5WaitsForAStopAndShiftF5StopsAGame) {
+    form->Fonte->setPlainText("timer on 1000\nend\n@timer\nlet #1 1\nend");
+    Debug().Breakpoints().Toggle(3);
+    form->Rodar->click();
+    ASSERT_EQ(form->Rodar->text(), "stop");
+    EXPECT_EQ(form->Status->FullText(), "running: the timer section; stop returns to the editor");
+    Key(Qt::Key_F5);
+    EXPECT_EQ(form->Rodar->text(), "stop") << "F5 did not end the run";
+    EXPECT_TRUE(form->Fonte->isHidden());
+    EXPECT_EQ(form->Status->FullText(), "F5 continues only at a stop; \"stop\" or Shift+F5 ends the run");
+    Key(Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(form->Rodar->text(), "run") << "Shift+F5 stopped the run";
+    EXPECT_FALSE(form->Fonte->isHidden());
+
+    // A key section gets F5 as any key.
+    form->Fonte->setPlainText("kpress on\ntimer on 1000\nend\n@keypr\nlet #20 #2\nend\n@timer\nlet #1 1\nend");
+    Debug().Breakpoints().Toggle(7);
+    form->Rodar->click();
+    ASSERT_FALSE(Debug().Stopped());
+    EXPECT_EQ(form->Status->FullText(), "running: the timer and key sections; stop returns to the editor");
+    Key(Qt::Key_F5);
+    EXPECT_EQ(Registers[20], 116) << "the key section takes F5";
+    EXPECT_EQ(form->Rodar->text(), "stop");
+}
+
+TEST_F(Debugger, ShiftF5StopsAGameWhoseKeySectionTakesTheKeys) {
+    Run("kpress on\nend\n@keypr\nlet #20 #2\nend");
+    ASSERT_EQ(form->Rodar->text(), "stop");
+    Key(Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(form->Rodar->text(), "run");
+    EXPECT_TRUE(form->Fonte->isVisible());
+    EXPECT_NE(Registers[20], 116) << "F5 went to no section (the Shift before it did)";
 }
 }  // namespace

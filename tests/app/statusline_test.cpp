@@ -125,8 +125,8 @@ TEST_F(StatusLineTest, SaysWhereKeysGoAndWhichSectionRuns) {
     QTest::keyClick(form.get(), Qt::Key_A);
     Host = form.get();
     EXPECT_EQ(host.seen, QStringList{"running the @keypr section: Ctrl+C stops it"});
-    EXPECT_EQ(StatusText(*form), "main program ended: \"stop\" returns to the editor")
-        << "after the section, how the main program stands";
+    EXPECT_EQ(StatusText(*form), "running: the key section; stop returns to the editor")
+        << "after the section, that the game runs on in it";
     form->Rodar->click();
     EXPECT_EQ(StatusText(*form), "click into the text to type; keys go to the script");
     ClickIntoTheText();

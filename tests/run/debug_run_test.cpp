@@ -43,6 +43,8 @@ TEST(DebugRun, BreakpointStopsBeforeItsLineWhenItsConditionHolds) {
         {"", {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
         {"#10 > 500", {500, 600, 700, 800, 900, 1000}},  // "if>" holds from 500 on
         {"#10<300", {100, 200, 300}},
+        {"#10 >= 800", {800, 900, 1000}},
+        {"count != 100", {200, 300, 400, 500, 600, 700, 800, 900, 1000}},
         {"#10 = 700", {700}},
         {"#10 # 100", {200, 300, 400, 500, 600, 700, 800, 900, 1000}},
         {"count = 400", {400}},                          // a name, as the script gives it
@@ -70,7 +72,7 @@ TEST(DebugRun, BreakpointStopsBeforeItsLineWhenItsConditionHolds) {
 
 TEST(DebugRun, AConditionThatIsNoConditionIsRefused) {
     DebugRun debug;
-    for (const char* text : {"#10", "#10 >", "> 5", "#10 >= 5", "a b = 5"}) {
+    for (const char* text : {"#10", "#10 >", "> 5", "#10 => 5", "a b = 5"}) {
         EXPECT_NE(debug.SetBreakpoint(3, text), "") << text;
         EXPECT_TRUE(debug.Breakpoints().empty()) << text;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Unit5.h"
 #include "run/StartValues.h"
@@ -63,6 +64,31 @@ TEST(StopText, StateLineNamesTheHooksTheTimerAndTheBufferMode) {
     MouseLeftHook = KeyHook = false;
     MouseRightHook = MouseMoveHook = true;
     EXPECT_EQ(StopStateText(), "hooks: right click, mouse moves; timer on, every 20 ms; buffer on");
+    WindowStartValues();
+}
+}  // namespace
+
+namespace {
+// The registers that the script names, and those that the last move changed, come first: in a
+// script with many registers in use, the ones the user thinks in are at the top of the table.
+TEST(StopText, RegistersNamedOrChangedAreListedFirst) {
+    WindowStartValues();
+    for (int r = 1; r <= RegisterCount; ++r) Registers[r] = 0, RegisterNames[r].clear();
+    for (int r : {2, 3, 5, 8, 40, 41}) Registers[r] = r * 10;
+    RegisterNames[41] = "BX";
+    RegisterNames[60] = "SCORE";  // named, and 0
+    StopView view;
+    // clang-format off
+    const struct { std::vector<int32_t> changed; std::vector<int> listed; } cases[] = {
+        {{8, 70}, {8, 41, 60, 2, 3, 5, 40}},  // #70 changed back to 0: not listed
+        {{},      {41, 60, 2, 3, 5, 8, 40}},
+        {{41, 2}, {2, 41, 60, 3, 5, 8, 40}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        view.changed = c.changed;
+        EXPECT_EQ(ListedRegisters(view), c.listed);
+    }
     WindowStartValues();
 }
 }  // namespace

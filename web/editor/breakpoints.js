@@ -1,14 +1,18 @@
-// The code editor's breakpoints: red dots in a margin beside the line numbers, set and taken away by
-// a click in either margin or F9 on the cursor's line, each riding on its line through edits and
-// never part of the text. A line deleted whole takes its breakpoint with it; a line break typed at
-// the very start of a marked line carries the mark on with the line's text.
+// The code editor's breakpoints: red dots (orange rings with a condition) in a margin beside the
+// line numbers, set and taken away by a click in either margin or F9 on the cursor's line, each
+// riding on its line through edits and never part of the text. A line deleted whole takes its
+// breakpoint with it; a line break typed at the very start of a marked line carries the mark on
+// with the line's text.
 import { StateEffect, StateField, RangeSet } from '@codemirror/state';
 import { GutterMarker, gutter, keymap } from '@codemirror/view';
 
+// A breakpoint with a condition is a ring rather than a dot, and says its condition under the
+// pointer (`tip(condition)`, the core's words).
 class Dot extends GutterMarker {
-  constructor(condition) {
+  constructor(condition, tip) {
     super();
     this.condition = condition;
+    this.tip = tip;
   }
 
   eq(other) { return other.condition === this.condition; }
@@ -16,8 +20,8 @@ class Dot extends GutterMarker {
   toDOM() {
     const dot = document.createElement('span');
     dot.className = this.condition ? 'bp-dot bp-conditional' : 'bp-dot';
-    dot.textContent = '\u25CF';
-    dot.title = this.condition ? `breakpoint when ${this.condition}` : 'breakpoint';
+    dot.textContent = this.condition ? '\u25C9' : '\u25CF';
+    dot.title = this.tip(this.condition);
     return dot;
   }
 }
@@ -63,7 +67,7 @@ const breakpointField = StateField.define({
   },
 });
 
-const dotsOf = state => RangeSet.of(state.field(breakpointField).map(b => new Dot(b.condition).range(b.pos)));
+const dotsOf = (state, tip) => RangeSet.of(state.field(breakpointField).map(b => new Dot(b.condition, tip).range(b.pos)));
 
 // Every breakpoint: [{ line (from 0), condition }].
 export function breakpointsOf(state) {
@@ -95,13 +99,13 @@ export function breakpointHandlers(onMenu) {
 }
 
 // The margin of dots (before the line numbers) and F9.
-export function breakpointMargin(onMenu) {
+export function breakpointMargin(onMenu, tip) {
   return [
     breakpointField,
     gutter({
       class: 'bp-margin',
-      markers: view => dotsOf(view.state),
-      initialSpacer: () => new Dot(''),
+      markers: view => dotsOf(view.state, tip),
+      initialSpacer: () => new Dot('', tip),
       lineMarkerChange: u => u.startState.field(breakpointField) !== u.state.field(breakpointField),
       domEventHandlers: breakpointHandlers(onMenu),
     }),

@@ -46,6 +46,24 @@ const underlines = StateField.define({
   provide: f => EditorView.decorations.from(f),
 });
 
+// The line where the debugger stopped the run: marked whole by `setStopLine` (a line from 0, or -1
+// for none), moved along by edits.
+const setStopLine = StateEffect.define();
+const stopLineMark = Decoration.line({ class: 'k-stopped' });
+const stopLine = StateField.define({
+  create: () => Decoration.none,
+  update(marks, tr) {
+    marks = marks.map(tr.changes);
+    for (const e of tr.effects) {
+      if (!e.is(setStopLine)) continue;
+      const doc = tr.state.doc;
+      marks = e.value >= 0 && e.value < doc.lines ? Decoration.set([stopLineMark.range(doc.line(e.value + 1).from)]) : Decoration.none;
+    }
+    return marks;
+  },
+  provide: f => EditorView.decorations.from(f),
+});
+
 // `hoverAt(lineText, column)` gives { text, colour } (colour -1 for none) or null.
 function hovering(hoverAt) {
   return hoverTooltip((view, pos) => {
@@ -86,17 +104,19 @@ const separatorsBreakLines = EditorState.transactionFilter.of(tr => {
 
 // The editor in `parent`. `onChange()` after each edit of the text, `onCursor()` after each move
 // of the cursor or focus, `onBreakpoints()` after each change of the breakpoints, `onBreakpointMenu(line,
-// event)` for the context menu of a line's margin.
+// event)` for the context menu of a line's margin, `breakpointTip(condition)` for what a breakpoint's
+// mark says under the pointer.
 export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCursor, onBreakpoints = () => {},
-  onBreakpointMenu = () => {} }) {
+  onBreakpointMenu = () => {}, breakpointTip = () => '' }) {
   const extensions = [
-    breakpointMargin(onBreakpointMenu),
+    breakpointMargin(onBreakpointMenu, breakpointTip),
     lineNumbers({ domEventHandlers: breakpointHandlers(onBreakpointMenu) }),
     history(),
     drawSelection(),
     keymap.of([{ key: 'Enter', run: insertNewline }, ...historyKeymap, ...defaultKeymap]),
     colouring(colourLine),
     underlines,
+    stopLine,
     hovering(hoverAt),
     EditorView.updateListener.of(u => {
       if (u.docChanged) onChange();
@@ -118,6 +138,13 @@ export function createCodeEditor({ parent, colourLine, hoverAt, onChange, onCurs
         annotations: isolateHistory.of('full'), scrollIntoView: true });
     },
     setUnderlines: ranges => view.dispatch({ effects: setUnderlines.of(ranges) }),
+    // The stopped line (from 0) marked, the cursor put at its start and the line scrolled to the
+    // middle of the view; -1 takes the mark away.
+    markStopLine(line) {
+      if (line < 0 || line >= view.state.doc.lines) return view.dispatch({ effects: setStopLine.of(-1) });
+      const at = view.state.doc.line(line + 1).from;
+      view.dispatch({ selection: { anchor: at }, effects: [setStopLine.of(line), EditorView.scrollIntoView(at, { y: 'center' })] });
+    },
     // The breakpoints: [{ line (from 0), condition ('' for none) }]; a condition of null takes one away.
     breakpoints: () => breakpointsOf(view.state),
     setBreakpoint: (line, condition) => markBreakpoint(view, line, condition),

@@ -66,8 +66,7 @@ std::string LinesJson(int32_t stopped) {
 
 std::string RegistersJson(const StopView& view) {
     std::string json = "[";
-    for (int r = 1; r <= RegisterCount; ++r) {
-        if (!RegisterListed(r)) continue;
+    for (const int r : ListedRegisters(view)) {
         const bool changed = std::find(view.changed.begin(), view.changed.end(), r) != view.changed.end();
         const bool watched = pageDebug.Watches().count(r) != 0;
         char swatch[8];
@@ -108,6 +107,11 @@ EMSCRIPTEN_KEEPALIVE const char* KelvoDebugCheckCondition(const char* utf8, int 
     return Handed(check.SetBreakpoint(0, InterpreterTextFromEditor(GivenBytes(utf8, size))));
 }
 
+// What a breakpoint's mark in the margin says under the pointer, for its condition (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* KelvoBreakpointTip(const char* utf8, int size) {
+    return Handed(BreakpointTipText({utf8, static_cast<std::size_t>(size)}));
+}
+
 EMSCRIPTEN_KEEPALIVE void KelvoDebugWatch(int reg) { pageDebug.SetWatch(reg, true); }
 
 // The run button's run (kind 0) or an input or tick (ScriptEvent::Kind's numbers), through the
@@ -135,6 +139,9 @@ EMSCRIPTEN_KEEPALIVE int KelvoDebugMove(int move, int line) {
     default: return Answered(pageDebug.Continue());
     }
 }
+
+// The status line's text after F5 while the run goes on.
+EMSCRIPTEN_KEEPALIVE const char* KelvoDebugContinueText() { return Handed(ContinueWhileRunningText()); }
 
 // The page's stop: the stopped event is dropped.
 EMSCRIPTEN_KEEPALIVE void KelvoDebugAbandon() { pageDebug.Abandon(); }

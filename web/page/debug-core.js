@@ -26,6 +26,9 @@ export function debugCalls(m, run, given) {
       return refused;
     },
     checkCondition: text => m.UTF8ToString(given(utf8(text), (p, n) => m._KelvoDebugCheckCondition(p, n))),
+    // What a breakpoint's mark says under the pointer: "breakpoint when #10 >= 500".
+    breakpointTip: condition => m.UTF8ToString(given(utf8(condition), (p, n) => m._KelvoBreakpointTip(p, n))),
+    continueWhileRunningText: () => m.UTF8ToString(m._KelvoDebugContinueText()),
     start: () => event('start'),
     mouseDown: (held, x, y) => event('mouseDown', held, x, y),
     mouseMove: (x, y) => event('mouseMove', 0, x, y),

@@ -4,6 +4,7 @@
 // the run is stopped. It decides nothing about stopping or stepping: the core's DebugRun does.
 import { Outcome } from './core.js';
 import { DebugPanel } from './debug-panel.js';
+import { ConditionDialog } from './condition-dialog.js';
 
 // The breakpoints and watches are kept beside the kept script, with a mark of the text they were
 // set on: they come back only with that text.
@@ -28,7 +29,8 @@ function moveOf(e) {
 
 export class PageDebugger {
   // `parts` = { core, editor, status, timer, storage, panel (its element, in the stage), runLines(call),
-  // returnToEditor(), fit() (the screen fitted to the stage's room), isBlocked() (the error box is up) }.
+  // returnToEditor(), fit() (the screen fitted to the stage's room), isBlocked() (the error box is up),
+  // keyForScript(e) (a key section of the script takes the key) }.
   constructor(parts) {
     Object.assign(this, parts);
     this.debug = parts.core.debug;
@@ -41,19 +43,30 @@ export class PageDebugger {
       watch: (reg, on) => this.watch(reg, on),
     });
     this.menu = this.makeMenu();
+    this.conditionDialog = new ConditionDialog(text => this.debug.checkCondition(text));
     this.editor.onBreakpoints = () => this.keep();
     this.editor.onBreakpointMenu = (line, event) => this.openMenu(line, event);
-    // Before the page's own keys: while stopped, F5 continues rather than runs, Ctrl+C stops.
+    // Before the page's own keys: while stopped, F5 continues rather than runs, Ctrl+C stops; while
+    // the run goes on, F5 (which would be "stop") waits for a stop, so that a press too many never
+    // ends the session.
     document.addEventListener('keydown', e => {
-      const move = this.stopped() && !this.isBlocked() ? moveOf(e) : null;
-      if (!move) return;
+      if (this.isBlocked() || this.conditionDialog.shown) return;
+      const move = this.stopped() ? moveOf(e) : null;
+      const runsOn = !this.stopped() && this.debugging && moveOf(e) === 'continue' && !this.keyForScript(e);
+      if (!move && !runsOn) return;
       e.preventDefault();
       e.stopImmediatePropagation();
-      this.move(move);
+      if (move) return this.move(move);
+      this.continueRefused = true;
+      this.status.over(this.overText());
     }, true);
   }
 
   stopped() { return this.debug.stopped(); }
+
+  // What the status line says once lines gave control back with the screen shown: how the main
+  // program stands, or, after F5 while the run went on, that F5 waits for a stop.
+  overText() { return this.continueRefused ? this.debug.continueWhileRunningText() : this.core.mainOverText(); }
 
   armed() { return this.editor.breakpoints().length > 0 || this.watches.size > 0; }
 
@@ -96,9 +109,14 @@ export class PageDebugger {
     this.arm();
     this.status.stopped('');
     this.timer.resume();
+    const wasStopped = this.stopped();
+    if (this.watches.size && !wasStopped) this.showWatching();
     const outcome = await call();
     if (outcome !== Outcome.Paused) {
-      this.openPanel(false);
+      // The run went on from a stop with the script over the screen: the screen is shown again.
+      if (wasStopped && !this.editor.area.hidden) this.editor.hide();
+      if (this.watches.size) this.showWatching();
+      else this.openPanel(false);
       return outcome;
     }
     this.timer.hold();
@@ -107,8 +125,10 @@ export class PageDebugger {
       this.status.stopped(view.refused);
       return outcome;
     }
+    this.continueRefused = false;
     this.openPanel(true);
-    this.panelView.show(view);
+    this.panelView.show(view, [...this.watches]);
+    if (!this.editor.area.hidden) this.editor.markStopLine(view.line);
     this.status.stopped(view.status);
     return outcome;
   }
@@ -124,6 +144,7 @@ export class PageDebugger {
   close() {
     this.debug.abandon();
     this.debugging = false;
+    this.continueRefused = false;
     this.status.stopped('');
     this.openPanel(false);
   }
@@ -131,17 +152,28 @@ export class PageDebugger {
   openPanel(open) {
     if (open === this.panelView.shown) return;
     if (open) this.panelView.element.hidden = false;
-    else this.panelView.close();
+    else {
+      this.panelView.close();
+      this.editor.markStopLine(-1);
+    }
     this.panel.parentElement.classList.toggle('debugging', open);
     this.fit();
   }
 
-  // "script": the editor over the screen while stopped, or the screen again.
+  // "script": the editor over the screen while stopped, scrolled to the stopped line and marking it,
+  // or the screen again.
   toggleScript() {
     if (this.editor.area.hidden) {
       this.editor.show();
+      this.editor.markStopLine(this.debug.view().line);
       this.editor.focus();
     } else this.editor.hide();
+  }
+
+  // While a run with watches goes on, the panel shows them, so that none stops a run unseen.
+  showWatching() {
+    this.openPanel(true);
+    this.panelView.showRunning([...this.watches]);
   }
 
   watch(reg, on) {
@@ -149,6 +181,10 @@ export class PageDebugger {
     if (on) this.watches.add(reg);
     else this.watches.delete(reg);
     this.keep();
+    if (!this.panelView.shown) return;
+    if (this.stopped()) this.panelView.showWatches([...this.watches]);
+    else if (this.watches.size) this.panelView.showRunning([...this.watches]);
+    else this.openPanel(false);
   }
 
   keep() {
@@ -196,7 +232,7 @@ export class PageDebugger {
     this.menu.hidden = false;
   }
 
-  // The condition is read at once, so that a mistake in it is told while it is being set.
+  // The condition is read as OK is pressed, so that a mistake in it is told while it is being set.
   chosen(item) {
     this.menu.hidden = true;
     const line = this.menuLine;
@@ -208,10 +244,9 @@ export class PageDebugger {
       if (Number.isInteger(reg) && reg >= 1 && reg <= 99) this.watch(reg, !this.watches.has(reg));
       return;
     }
-    const text = prompt(`Stop before line ${line + 1} when (for example #10 > 500):`, current?.condition ?? '');
-    if (text === null) return;
-    const error = this.debug.checkCondition(text);
-    if (error) return this.status.error(line, error);
-    this.editor.setBreakpoint(line, text.trim());
+    this.conditionDialog.open(line, current?.condition ?? '', text => {
+      this.editor.setBreakpoint(line, text);
+      this.editor.focus();
+    });
   }
 }

@@ -21,6 +21,7 @@ export class Editor {
       // The debugger (debugger.js) sets these once it is made.
       onBreakpoints: () => this.onBreakpoints?.(),
       onBreakpointMenu: (line, event) => this.onBreakpointMenu?.(line, event),
+      breakpointTip: condition => core.debug.breakpointTip(condition),
     });
     this.view = this.code.view;
   }
@@ -88,6 +89,10 @@ export class Editor {
     const doc = this.view.state.doc, l = doc.line(Math.min(Math.max(line + 1, 1), doc.lines));
     this.view.dispatch({ selection: { anchor: l.from, head: select ? l.to : l.from }, scrollIntoView: true });
   }
+
+  // The line where the debugger stopped the run marked, the cursor at its start and the line in the
+  // middle of the view; -1 takes the mark away.
+  markStopLine(line) { this.code.markStopLine(line); }
 
   // The findings underlined: [{ line, start, length }], start and length in the line's characters
   // as the script file holds them (one for each code point).

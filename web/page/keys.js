@@ -38,10 +38,11 @@ export function isInterruptKey(e) {
   return e.code === 'KeyC' || e.key === 'Pause' || e.key === 'Cancel';
 }
 
-// The workbench's shortcuts: Ctrl+S "save", Ctrl+O "load", F5 "run" or "stop", Ctrl+N a new empty
-// script, F1 the language guide. The name of the one that `e` presses, or null.
+// The workbench's shortcuts: Ctrl+S "save", Ctrl+O "load", F5 "run" or "stop", Shift+F5 "stop",
+// Ctrl+N a new empty script, F1 the language guide. The name of the one that `e` presses, or null.
 export function shortcutOf(e) {
-  if (e.altKey || e.metaKey || e.shiftKey) return null;
+  if (e.altKey || e.metaKey) return null;
+  if (e.shiftKey) return !e.ctrlKey && e.key === 'F5' ? 'stop' : null;
   if (!e.ctrlKey) return { F5: 'run', F1: 'guide' }[e.key] || null;
   return { KeyS: 'save', KeyO: 'load', KeyN: 'new' }[e.code] || null;
 }

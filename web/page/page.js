@@ -59,6 +59,7 @@ const storage = await storageOpening;
 const debug = new PageDebugger({
   core, editor, status, timer, storage, panel: $('DebugPanel'), runLines, returnToEditor,
   fit: () => screen.fit(), isBlocked: () => !errorBox.hidden,
+  keyForScript: e => keysReachScript(e.target) && keySectionOn(),
 });
 debug.route(core);
 // The caption names the script file last loaded or saved.
@@ -158,7 +159,7 @@ async function runLines(call, what = () => '') {
     findings.showCursor();
   }
   if (outcome === Outcome.FrameLimit) framesDone = true;
-  if (outcome === Outcome.Ended && rodar.textContent !== 'run') status.over(core.mainOverText());
+  if (outcome === Outcome.Ended && rodar.textContent !== 'run') status.over(debug.overText());
 }
 
 // What an event runs, for the status line: the sections of `bits` that are on, then a main program
@@ -278,6 +279,7 @@ const Shortcuts = {
   save,
   load,
   run: pressRodar,
+  stop: () => { if (rodar.textContent === 'stop') pressRodar(); },
   new: () => gate.deliver({ run: () => replaceScript('') }),
   guide: () => guide.open(),
 };
@@ -289,10 +291,11 @@ document.addEventListener('keydown', e => {
   }
   if (guide.shown || pictures.shown) return;
   const toScript = keysReachScript(e.target);
-  // A shortcut never takes a key that the script's key section would get.
+  // A shortcut never takes a key that the script's key section would get, but for Shift+F5: a
+  // game that reads the keys can always be stopped from the keyboard.
   const shortcut = shortcutOf(e);
   if (shortcut) e.preventDefault();
-  if (shortcut && !(toScript && keySectionOn())) return Shortcuts[shortcut]();
+  if (shortcut && (shortcut === 'stop' || !(toScript && keySectionOn()))) return Shortcuts[shortcut]();
   if (!toScript) return;
   const code = virtualKey(e);
   if (PageKeys.has(code)) e.preventDefault();

@@ -37,6 +37,25 @@ async function clickMargin(page, n, button = 'left') {
   await page.mouse.click(box.x, box.y, { button });
 }
 
+const ReadsLike = 'A condition reads like #10 >= 500 or score = 0: a register, one of = > < # == != >= <=, a value';
+const conditionDialog = page => page.$eval('#ConditionDialog', e => ({
+  shown: !e.hidden, reason: e.querySelector('.reason').hidden ? '' : e.querySelector('.reason').textContent,
+}));
+
+// The condition of line `n`'s breakpoint (from 1) typed into the dialog of the margin's menu, and OK.
+async function setCondition(page, n, text) {
+  await clickMargin(page, n, 'right');
+  await page.click('#BreakpointMenu button:first-child');
+  await page.waitForSelector('#ConditionField', { visible: true });
+  await page.$eval('#ConditionField', e => { e.value = ''; });
+  await page.type('#ConditionField', text);
+  await page.keyboard.press('Enter');
+}
+
+const statusIs = (page, text) =>
+  page.waitForFunction(t => document.getElementById('StatusLine').textContent === t && !window.kelvo.busy(), { timeout: 10000 }, text)
+    .catch(async () => assert.equal(await page.$eval('#StatusLine', e => e.textContent), text));
+
 async function stoppedAt(page, text) {
   await page.waitForFunction(t => document.querySelector('#DebugPanel .where')?.textContent === t && !window.kelvo.busy(),
     { timeout: 20000 }, text).catch(async () => assert.equal(await where(page), text));
@@ -93,9 +112,7 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
   const page = await openPage(bench.browser, bench.site.url);
   const loop = 'let #10 0\n:top\nadd #10 100\nif< #10 900 top\nlet #11 1\nend\n';
   await page.evaluate(text => window.kelvo.editor.replace(text), loop);
-  page.once('dialog', d => d.accept('#10 > 500'));
-  await clickMargin(page, 3, 'right');
-  await page.click('#BreakpointMenu button:first-child');
+  await setCondition(page, 3, '#10 > 500');
   assert.deepEqual(await breakpoints(page), [{ line: 2, condition: '#10 > 500' }]);
 
   await page.click('#Rodar');
@@ -121,11 +138,11 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
   assert.equal(await panelShown(page), false, 'stop closes the panel');
   assert.equal(await page.$eval('#Fonte', e => e.hidden), false, 'and returns to the editor');
 
-  page.once('dialog', d => d.accept('#10 >'));
-  await clickMargin(page, 3, 'right');
-  await page.click('#BreakpointMenu button:first-child');
+  await setCondition(page, 3, '#10 >');
   assert.deepEqual(await breakpoints(page), [{ line: 2, condition: '#10 > 500' }], 'a condition that cannot be read is not set');
-  assert.match(await page.$eval('#StatusLine', e => e.textContent), /^line 3: /);
+  assert.deepEqual(await conditionDialog(page), { shown: true, reason: ReadsLike }, 'the dialog stays open with the reason');
+  await page.click('#ConditionDialog button[name="cancel"]');
+  assert.equal((await conditionDialog(page)).shown, false);
 
   await clickMargin(page, 3);
   assert.deepEqual(await breakpoints(page), []);
@@ -207,5 +224,127 @@ test('a key press runs its section through the debugger, which stops in it at a 
   await page.keyboard.press('F5');
   await page.waitForFunction(() => document.querySelector('#DebugPanel').hidden && !window.kelvo.busy(), { timeout: 20000 });
   assert.equal(await register(page, 24), 75, 'the section ran to its end with the key\'s code');
+  assert.deepEqual(page.errors, []);
+});
+
+test('a condition written >=, <=, == or != is read; one that cannot be read keeps the dialog open; the margin shows a condition', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  const loop = 'let #10 0\n:top\nadd #10 100\nif< #10 900 top\nlet #11 1\nend\n';
+  await page.evaluate(text => window.kelvo.editor.replace(text), loop);
+  await setCondition(page, 3, '#10 => 500');
+  assert.deepEqual(await conditionDialog(page), { shown: true, reason: ReadsLike });
+  assert.deepEqual(await breakpoints(page), []);
+  await page.$eval('#ConditionField', e => { e.value = ''; });
+  await page.type('#ConditionField', '#10 >= 500');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await conditionDialog(page), { shown: false, reason: '' });
+  assert.deepEqual(await breakpoints(page), [{ line: 2, condition: '#10 >= 500' }]);
+  const dot = await page.$eval('#Fonte .bp-conditional', e => ({ text: e.textContent, title: e.title }));
+  assert.deepEqual(dot, { text: '\u25C9', title: 'breakpoint when #10 >= 500' }, 'a ring, its condition on hover');
+  await page.click('#Rodar');
+  await stoppedAt(page, 'stopped before line 3 (breakpoint)');
+  assert.equal(await register(page, 10), 500);
+  for (const [condition, value] of [['#10 == 700', 700], ['#10 != 700', 800], ['#10 <= 300', null]]) {
+    if (await page.$eval('#Fonte', e => e.hidden)) await page.click('#DebugPanel .moves button[name="script"]');
+    await setCondition(page, 3, condition);
+    assert.deepEqual(await conditionDialog(page), { shown: false, reason: '' }, condition);
+    await page.click('#DebugPanel .moves button[name="continue"]');
+    if (value === null) break;
+    await stoppedAt(page, 'stopped before line 3 (breakpoint)');
+    assert.equal(await register(page, 10), value, condition);
+  }
+  await idle(page);
+  assert.equal(await register(page, 11), 1, '#10 <= 300 never held again: the run went to its end');
+  assert.deepEqual(page.errors, []);
+});
+
+test('"script" shows the editor at the stopped line, marked; the registers named and changed come first, hex on request', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  const lines = ['var #40 bx', 'let #2 2', 'let #3 3', 'let bx 7'];
+  for (let i = 0; i < 120; ++i) lines.push(`let #4 ${i}`);
+  lines.push('let #5 5', 'let #6 6', 'end');
+  await page.evaluate(text => window.kelvo.editor.replace(text), lines.join('\n'));
+  await page.evaluate(() => window.kelvo.editor.setBreakpoint(124, ''));
+  await page.click('#Rodar');
+  await stoppedAt(page, 'stopped before line 125 (breakpoint)');
+  const order = () => page.$$eval('#DebugPanel .registers tr:not(:first-child) td:first-child', tds => tds.map(t => t.textContent));
+  assert.deepEqual(await order(), ['#2', '#3', '#4', '#40', '#9'], 'every change is new at the first stop');
+  await page.keyboard.press('F10');
+  await stoppedAt(page, 'stopped before line 126 (step)');
+  assert.deepEqual(await order(), ['#5', '#40', '#2', '#3', '#4', '#9'], 'the changed and the named first');
+  const hexShown = () => page.$eval('#DebugPanel .registers th.hexcol', e => getComputedStyle(e).display !== 'none');
+  assert.equal(await hexShown(), false, 'hex and colour hidden at first');
+  await page.click('#DebugPanel .tabs input[name="hex"]');
+  assert.equal(await hexShown(), true);
+
+  await page.click('#DebugPanel .moves button[name="script"]');
+  const marked = await page.evaluate(() => {
+    const line = document.querySelector('#Fonte .k-stopped');
+    const box = line?.getBoundingClientRect(), view = document.querySelector('#Fonte .cm-scroller').getBoundingClientRect();
+    return { text: line?.textContent, inView: !!box && box.top >= view.top && box.bottom <= view.bottom,
+      cursor: window.kelvo.editor.cursor().line };
+  });
+  assert.deepEqual(marked, { text: 'let #6 6', inView: true, cursor: 125 });
+  await page.keyboard.press('F10');
+  await stoppedAt(page, 'stopped before line 127 (step)');
+  assert.equal(await page.$eval('#Fonte .k-stopped', e => e.textContent), 'end', 'the mark follows the stop');
+  await page.click('#DebugPanel .moves button[name="stop"]');
+  await idle(page);
+  assert.equal(await page.$('#Fonte .k-stopped'), null, 'no mark once the run is over');
+  assert.deepEqual(page.errors, []);
+});
+
+test('a game runs on in its sections: the status line says so, F5 waits for a stop, Shift+F5 stops it', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(text => window.kelvo.editor.replace(text), 'timer on 40\nmouse on\nend\n@timer\nadd #1 1\nend\n@btlft\nend\n');
+  await clickMargin(page, 7);
+  await page.click('#Rodar');
+  await statusIs(page, 'running: the timer and mouse sections; stop returns to the editor');
+  await page.keyboard.press('F5');
+  await statusIs(page, 'F5 continues only at a stop; "stop" or Shift+F5 ends the run');
+  await page.waitForFunction(() => window.kelvo.core.register(1) > 3, { timeout: 10000 });
+  assert.equal(await page.$eval('#Rodar', e => e.textContent), 'stop', 'F5 did not end the run');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F5');
+  await page.keyboard.up('Shift');
+  await idle(page);
+  assert.equal(await page.$eval('#Rodar', e => e.textContent), 'run', 'Shift+F5 stopped the game');
+  assert.equal(await page.$eval('#Fonte', e => e.hidden), false);
+
+  // A game that takes the keys is stopped by Shift+F5 too, without the debugger.
+  await page.evaluate(text => window.kelvo.editor.replace(text), 'kpress on\nmouse off\nend\n@keypr\nlet #20 #2\nend\n');
+  await page.click('#Rodar');
+  await statusIs(page, 'running: the key section; stop returns to the editor');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F5');
+  await page.keyboard.up('Shift');
+  await idle(page);
+  assert.equal(await page.$eval('#Rodar', e => e.textContent), 'run');
+  assert.deepEqual(page.errors, []);
+});
+
+test('a watch kept from an earlier run is shown in the panel while the next run goes on, and can be taken away there', async () => {
+  const page = await openPage(bench.browser, bench.site.url);
+  await page.evaluate(text => window.kelvo.editor.replace(text), 'timer on 40\nend\n@timer\nadd #10 1\nend\n');
+  await page.evaluate(() => window.kelvo.debug.watch(10, true));
+  await page.click('#Rodar');
+  await stoppedAt(page, 'stopped before line 5 (#10 changed) in @timer');
+  const watching = () => page.$$eval('#DebugPanel .watches button', bs => bs.filter(b => b.offsetParent).map(b => b.textContent));
+  assert.deepEqual(await watching(), ['#10 \u2715'], 'shown while stopped');
+  await page.click('#DebugPanel .moves button[name="stop"]');
+  await idle(page);
+
+  // The next run: the panel shows the watch from the first line on.
+  await page.evaluate(text => window.kelvo.editor.replace(text), 'timer on 40\nend\n@timer\nadd #11 1\nend\n');
+  await page.click('#Rodar');
+  await page.waitForFunction(() => window.kelvo.core.register(11) > 0, { timeout: 10000 });
+  assert.equal(await panelShown(page), true);
+  assert.equal(await page.evaluate(() => window.kelvo.debug.stopped()), false);
+  assert.deepEqual(await watching(), ['#10 \u2715'], 'shown while the run goes on');
+  await page.click('#DebugPanel .watches button');
+  await page.waitForFunction(() => document.querySelector('#DebugPanel').hidden, { timeout: 10000 });
+  assert.deepEqual(await page.evaluate(() => [...window.kelvo.debug.watches]), []);
+  await page.waitForFunction(() => window.kelvo.core.register(11) > 3, { timeout: 10000 });
+  assert.equal(await page.$eval('#Rodar', e => e.textContent), 'stop');
   assert.deepEqual(page.errors, []);
 });
