@@ -3,7 +3,6 @@
 // by a general step that hands the state over, runs the line through RunLine and the command table,
 // and takes the state back.
 #include <algorithm>
-#include <iterator>
 
 #include "Unit5.h"
 #include "interpreter/Arithmetic.h"
@@ -30,9 +29,11 @@ bool FastForms = true;
 // The loop is laid out by hand: its steps and macros read as a table.
 // clang-format off
 namespace {
-// The places in the loop that a kind of line leads to.
+// The places in the loop that a kind of line leads to: a step for each fast form, named as its kind.
 enum class Step : uint8_t {
-    Undecoded, General, Wait, Draw, Quiet, QuietArgs, End, Past, Let, Add, Sub, Rnd, If, Goto, AddIf, SubIf,
+#define FAST_FORM(kind, ...) kind,
+#include "interpreter/FastFormList.h"
+#undef FAST_FORM
 };
 
 // Hands the position of the loop to the module state: the program counter, and the lines last run
@@ -138,15 +139,17 @@ LOOP_LINES Exit RunStretch(LoopCounts& counts) {
     Step step;
 #endif
     // Indexed by FastKind. Fast: the fast forms. Plain: every line the general way, and outside the
-    // loop's own lines, as a line that may wait.
-    static const Place Fast[] = {AT(Undecoded), AT(General), AT(Wait), AT(Draw),  AT(Quiet),
-                                 AT(QuietArgs), AT(End),     AT(Past), AT(Let),   AT(Add),
-                                 AT(Sub),       AT(Rnd),     AT(If),   AT(Goto),  AT(AddIf), AT(SubIf)};
-    static const Place Plain[] = {AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Past), AT(Wait), AT(Wait), AT(Wait), AT(Wait),
-                                  AT(Wait), AT(Wait), AT(Wait), AT(Wait)};
-    static_assert(std::size(Fast) == static_cast<std::size_t>(FastKind::KindCount));
-    static_assert(std::size(Plain) == std::size(Fast));
+    // loop's own lines, as a line that may wait. (A form without a step is a label not defined.)
+    static const Place Fast[] = {
+#define FAST_FORM(kind, ...) AT(kind),
+#include "interpreter/FastFormList.h"
+#undef FAST_FORM
+    };
+    static const Place Plain[] = {
+#define FAST_FORM(kind, off, ...) AT(off),
+#include "interpreter/FastFormList.h"
+#undef FAST_FORM
+    };
     const Place* const table = FastForms ? Fast : Plain;
     const FastOp* ops;
     const FastOp* op;

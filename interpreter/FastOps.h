@@ -2,37 +2,45 @@
 // record per line, filled when the line is decoded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 struct DecodedLine;
 
+// The kinds of fast form, one for each line of FastFormList.h in its order.
 enum class FastKind : uint8_t {
-    Undecoded,  // not run since the text was set: the loop prepares it first
-    General,    // run through the command table
-    Wait,       // run through the command table, and may wait for the front end (a pause): in the
-                // page, whose waits unwind the stack, the loop leaves its own lines to run it
-    Draw,       // run through the command table by the loop itself, which goes on at the next line:
-                // a drawing, which cannot jump, stop, wait or change the script
-    Quiet,      // runs nothing and leaves Arg1..Arg5 alone: empty, comment and label lines
-    QuietArgs,  // runs nothing but sets Arg1..Arg5: blank lines, words not in the table, lines
-                // without an operand that their command needs, jumps to a label no line bears
-    End,        // "end"
-    Past,       // the index after the line count: from here on every line is empty
-    // Register `Reg` (1 to 99) with the literal `Value`.
-    Let,
-    Add,
-    Sub,
-    Rnd,
-    // Jump to `Target` when comparing register `Reg` with the literal `Value` gives one of the
-    // outcomes in `JumpOn` (see Relation.h); always for Goto.
-    If,
-    Goto,
-    // An Add or Sub line and the conditional jump on the next line, run as one step: the jump
-    // compares register `Reg2` with `Value2`. The usual shape of a counting loop.
-    AddIf,
-    SubIf,
+#define FAST_FORM(kind, ...) kind,
+#include "interpreter/FastFormList.h"
+#undef FAST_FORM
     KindCount
 };
+
+// The columns of FastFormList.h, indexed by FastKind.
+struct FastFormColumns {
+    bool Native;
+    bool Jumps;
+    bool Register;
+    std::string_view Name;
+};
+inline constexpr FastFormColumns FastFormTable[] = {
+#define FAST_FORM(kind, off, native, jumps, reg, name) {native, jumps, reg, name},
+#include "interpreter/FastFormList.h"
+#undef FAST_FORM
+};
+
+// Whether a line of this form can be part of compiled code.
+constexpr bool CompilesNatively(FastKind kind) { return FastFormTable[static_cast<int>(kind)].Native; }
+// Whether a line of this form may go on at its `Target` rather than at the next line.
+constexpr bool IsJump(FastKind kind) { return FastFormTable[static_cast<int>(kind)].Jumps; }
+// Whether a line of this form reads or writes its register `Reg`.
+constexpr bool HasRegister(FastKind kind) { return FastFormTable[static_cast<int>(kind)].Register; }
+// The form's name for people (a trace, a debugger); empty for a value that names no form.
+constexpr std::string_view FastKindName(FastKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return index < std::size(FastFormTable) ? FastFormTable[index].Name : std::string_view();
+}
 
 struct FastOp {
     FastKind Kind = FastKind::Undecoded;

@@ -61,7 +61,6 @@ public:
     }
 
 private:
-    static bool IsJump(FastKind kind) { return kind == FastKind::If || kind == FastKind::Goto; }
     bool Inside(int32_t line) const { return line >= plan_.First && line < plan_.End; }
 
     // One past the last line of the block that starts at b.
@@ -82,10 +81,6 @@ private:
         std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return uses[a] > uses[b]; });
         const Xbyak::Reg32 spare[] = {ebx, r8d, r9d, r10d, r11d, r12d, r13d, r14d};
         for (std::size_t k = 0; k < used.size() && k < std::size(spare); ++k) cached_.emplace_back(used[k], spare[k]);
-    }
-
-    static bool HasRegister(FastKind kind) {
-        return kind != FastKind::Quiet && kind != FastKind::QuietArgs && kind != FastKind::Goto;
     }
 
     // Calls `f` with where script register r is: a machine register or its place in memory.

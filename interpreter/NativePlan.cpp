@@ -3,22 +3,6 @@
 
 #include "interpreter/ScriptLines.h"
 
-bool CompilesNatively(FastKind kind) {
-    switch (kind) {
-    case FastKind::Quiet:
-    case FastKind::QuietArgs:
-    case FastKind::Let:
-    case FastKind::Add:
-    case FastKind::Sub:
-    case FastKind::Rnd:
-    case FastKind::If:
-    case FastKind::Goto:
-    case FastKind::AddIf:
-    case FastKind::SubIf: return true;
-    default: return false;
-    }
-}
-
 NativePlan PlanLoop(ScriptLines& script, int32_t head, int32_t jumpLine) {
     NativePlan plan;
     plan.First = plan.End = head;
@@ -32,7 +16,7 @@ NativePlan PlanLoop(ScriptLines& script, int32_t head, int32_t jumpLine) {
             break;
         }
         // The If half of a joined pair is the next line, with a fast form of its own.
-        if ((op.Kind == FastKind::If || op.Kind == FastKind::Goto) && op.Target == head) closes = true;
+        if (IsJump(op.Kind) && op.Target == head) closes = true;
         plan.End = i + 1;
     }
     plan.Compiles = closes;

@@ -16,11 +16,8 @@ struct NativePlan {
     int32_t HandOver = -1;
 };
 
-// Whether a line of this fast form can be part of compiled code.
-bool CompilesNatively(FastKind kind);
-
 // The plan for the loop from `head` to the line `jumpLine` that jumped back to it: its lines from
-// the head up to the jump line, ended before the first line without a fast form that compiles,
+// the head up to the jump line, ended before the first line whose fast form does not compile (CompilesNatively),
 // where the interpreter takes over. Compiled only when some jump among those lines goes back to the
 // head, so that the loop goes round in machine code; otherwise each round would enter and leave it.
 // Lines not yet decoded are decoded first.

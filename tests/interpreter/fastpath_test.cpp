@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TestSupport.h"
+#include "interpreter/FastOps.h"
 #include "interpreter/LineHook.h"
 #include "interpreter/Runner.h"
 
@@ -145,5 +148,15 @@ TEST(FastPath, AResumedProgramRunsTheLinesOfTheNewText) {
     RunMain();
     EXPECT_EQ(Registers[10], 41);
     EXPECT_EQ(CurrentLine(), "end");
+}
+// A trace or a debugger tells the forms apart by their names: each form has one, and no two share it.
+TEST(FastPath, EveryFormHasANameOfItsOwn) {
+    std::set<std::string_view> names;
+    for (int k = 0; k < static_cast<int>(FastKind::KindCount); ++k) {
+        const std::string_view name = FastKindName(static_cast<FastKind>(k));
+        EXPECT_FALSE(name.empty()) << k;
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_TRUE(FastKindName(FastKind::KindCount).empty());
 }
 }  // namespace

@@ -4,8 +4,11 @@
 // tests/scripts and the run_script fuzzer, run every way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -95,6 +98,52 @@ TEST(NativeTier, CompilesHotLoopsAndHandsOverAtTheirGeneralLines) {
         RunScript(c.script);
         EXPECT_EQ(NativeLoopCount(), c.loops);
         EXPECT_EQ(Registers, interpreted);
+    }
+}
+
+// Each form that FastFormList.h lets the native tier compile, in a loop compiled at its first jump
+// back, ends as the fast forms alone leave it. A form marked to compile without a loop here fails
+// the test, so that a new one is run compiled before anything relies on it.
+TEST(NativeTier, EveryFormThatCompilesEndsAsInterpreted) {
+    if (!NativeTierAvailable()) GTEST_SKIP() << "no native tier in this build";
+    struct Case {
+        FastKind kind;
+        int32_t line;  // where the form stands
+        const char* script;
+    } const cases[] = {
+        {FastKind::Quiet, 2, "let #10 0\n:top\n] note\nadd #10 1\n] note\nif< #10 50 top"},
+        {FastKind::QuietArgs, 3, "let #10 0\n:top\nadd #10 1\ngoto nowhere\nif< #10 50 top"},
+        {FastKind::Let, 2, "let #10 0\n:top\nlet #11 7\nadd #10 1\n] note\nif< #10 50 top"},
+        {FastKind::Add, 2, "let #10 0\n:top\nadd #10 3\n] note\nif< #10 50 top"},
+        {FastKind::Sub, 2, "let #10 90\n:top\nsub #10 3\n] note\nif> #10 20 top"},
+        {FastKind::Rnd, 2, "let #10 0\n:top\nrnd #11 1000\nadd #10 1\n] note\nif< #10 50 top"},
+        {FastKind::If, 3, "let #10 0\n:top\nadd #10 2\nif= #10 40 out\ngoto top\n:out\nlet #11 1"},
+        {FastKind::Goto, 4, "let #10 0\n:top\nadd #10 2\nif> #10 40 out\ngoto top\n:out\nlet #11 1"},
+        {FastKind::AddIf, 2, "let #10 0\n:top\nadd #10 1\nif< #10 50 top"},
+        {FastKind::SubIf, 2, "let #10 50\n:top\nsub #10 1\nif# #10 0 top\nlet #11 2"},
+    };
+    for (int k = 0; k < static_cast<int>(FastKind::KindCount); ++k) {
+        const auto kind = static_cast<FastKind>(k);
+        const bool covered =
+            std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.kind == kind; });
+        EXPECT_EQ(covered, CompilesNatively(kind)) << FastKindName(kind);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FastKindName(c.kind));
+        std::array<int32_t, RegisterCount + 1> interpreted;
+        int32_t next;
+        {
+            const ScopedRunWay way(RunWay::FastForms);
+            RunScript(c.script);
+            interpreted = Registers;
+            next = NextLine;
+        }
+        const ScopedRunWay way(RunWay::Native);
+        RunScript(c.script);
+        EXPECT_EQ(Script.Ops()[c.line].Kind, c.kind);
+        EXPECT_GE(NativeLoopCount(), 1u);
+        EXPECT_EQ(Registers, interpreted);
+        EXPECT_EQ(NextLine, next);
     }
 }
 
