@@ -26,7 +26,7 @@ PictureEditor* OpenPicture(QWidget* owner, const std::string& file) {
         QMessageBox::warning(owner, QStringLiteral("picture editor"), QString::fromStdString(error.what()));
         return nullptr;
     }
-    auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits);
+    auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits, picture->Key);
     editor->show();
     return editor;
 }
