@@ -8,14 +8,14 @@
 
 #include "graphics/KeyAlpha.h"
 
-PictureCanvas::PictureCanvas(PictureEditing& editing, QWidget* parent) : QWidget(parent), editing_(editing) {
+PictureCanvas::PictureCanvas(PictureSession& session, QWidget* parent) : QWidget(parent), session_(session) {
     setMouseTracking(true);
     SetZoom(1);
 }
 
 void PictureCanvas::SetZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, 32);
-    setFixedSize(editing_.Picture().Width * zoom_, editing_.Picture().Height * zoom_);
+    setFixedSize(session_.Picture().Width * zoom_, session_.Picture().Height * zoom_);
     update();
 }
 
@@ -36,7 +36,7 @@ void PictureCanvas::PaintCheckerboard(QPainter& painter, const QRect& area) cons
 }
 
 void PictureCanvas::paintEvent(QPaintEvent* e) {
-    const Bitmap& picture = editing_.Picture();
+    const Bitmap& picture = session_.Picture();
     if (picture.Empty()) return;
     QPainter painter(this);
     const QRect area = e->rect() & rect();
@@ -47,9 +47,9 @@ void PictureCanvas::paintEvent(QPaintEvent* e) {
     const int x1 = std::min(picture.Width - 1, last.x()), y1 = std::min(picture.Height - 1, last.y());
     if (x1 < x0 || y1 < y0) return;
     QImage part(x1 - x0 + 1, y1 - y0 + 1, QImage::Format_ARGB32);
-    const uint32_t key = KeyPixel ? KeyPixel() : 0;
     for (int y = y0; y <= y1; ++y)
-        KeyToAlpha(picture.Row(y) + x0, reinterpret_cast<uint32_t*>(part.scanLine(y - y0)), part.width(), key);
+        KeyToAlpha(picture.Row(y) + x0, reinterpret_cast<uint32_t*>(part.scanLine(y - y0)), part.width(),
+                   session_.Key());
     painter.drawImage(QRect(x0 * zoom_, y0 * zoom_, part.width() * zoom_, part.height() * zoom_), part);
     if (zoom_ >= 4) {
         painter.setPen(QColor(128, 128, 128, 96));
@@ -62,7 +62,7 @@ void PictureCanvas::paintEvent(QPaintEvent* e) {
 
 // Black dashes over white, seen on any colour.
 void PictureCanvas::PaintSelection(QPainter& painter) const {
-    const PictureArea& a = editing_.Selection().Area();
+    const PictureArea& a = session_.Selection().Area();
     if (a.Empty()) return;
     const QRect box(a.X * zoom_, a.Y * zoom_, a.W * zoom_ - 1, a.H * zoom_ - 1);
     painter.setPen(Qt::white);
@@ -98,27 +98,25 @@ void PictureCanvas::Hover(std::optional<QPoint> pixel) {
 void PictureCanvas::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QPoint at = PixelUnder(e->position().toPoint());
-    if (Tool == PictureTool::Picker) {
-        uint32_t picked;
-        if (PixelAt(editing_.Picture(), at.x(), at.y(), picked) && OnPicked) OnPicked(picked);
+    if (session_.Press(at.x(), at.y())) {
+        if (OnPicked) OnPicked();
         return;
     }
-    editing_.Press(Tool, Pixel, Filled, at.x(), at.y(), Key());
-    update(ViewOf(editing_.Touched()));
+    if (session_.Pressed()) update(ViewOf(session_.Touched()));
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = PixelUnder(e->position().toPoint());
-    const Bitmap& picture = editing_.Picture();
+    const Bitmap& picture = session_.Picture();
     const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture.Width && at.y() < picture.Height;
     Hover(inside ? std::optional<QPoint>(at) : std::nullopt);
-    if (!editing_.Pressed()) return;
-    editing_.MoveTo(at.x(), at.y());
-    update(ViewOf(editing_.Touched()));
+    if (!session_.Pressed()) return;
+    session_.MoveTo(at.x(), at.y());
+    update(ViewOf(session_.Touched()));
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && editing_.Release() && OnChanged) OnChanged();
+    if (e->button() == Qt::LeftButton && session_.Release() && OnChanged) OnChanged();
 }
 
 void PictureCanvas::leaveEvent(QEvent*) { Hover(std::nullopt); }

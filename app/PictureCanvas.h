@@ -1,27 +1,22 @@
 // The picture editor's view: the picture zoomed, key-colour pixels over a checkerboard, a pixel
 // grid from 4x up, the pixel under the pointer outlined; pointer positions become pixels handed to
-// the picture's PictureEditing.
+// the picture's PictureSession.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-#include "graphics/PictureEditing.h"
+#include "graphics/PictureSession.h"
 
 class PictureCanvas : public QWidget {
 public:
-    PictureCanvas(PictureEditing& editing, QWidget* parent);
+    PictureCanvas(PictureSession& session, QWidget* parent);
     // 1 to 32 screen pixels a picture pixel.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
-    PictureTool Tool = PictureTool::Pencil;
-    bool Filled = false;
-    uint32_t Pixel = BlackPixel;  // the colour the tools paint
-    // The key colour as a pixel: shown as a checkerboard, painted by the eraser.
-    std::function<uint32_t()> KeyPixel;
     // The picker took a colour.
-    std::function<void(uint32_t)> OnPicked;
+    std::function<void()> OnPicked;
     // The pointer is over pixel (x, y), or has left the picture (nullopt).
     std::function<void(std::optional<QPoint>)> OnPointer;
     // A press changed the picture (it is in the history already).
@@ -48,8 +43,7 @@ private:
     // The outline of pixel (x, y), which reaches one screen pixel past its edges.
     QRect OutlineOf(const QPoint& pixel) const;
     void Hover(std::optional<QPoint> pixel);
-    uint32_t Key() const { return KeyPixel ? KeyPixel() : WhitePixel; }
-    PictureEditing& editing_;
+    PictureSession& session_;
     std::optional<QPoint> hovered_;
     int zoom_ = 1;
 };

@@ -1,5 +1,6 @@
 // The window puts the pieces together; the picture, what the tools do to it, its history and its
-// palette are graphics/PictureEditing's, and the file is written by media/BmpFile.h.
+// palette are graphics/PictureSession's, the keys graphics/PictureKeyList.h's, and the file is
+// written by media/BmpFile.h.
 #include "app/PictureEditor.h"
 
 #include <QButtonGroup>
@@ -17,19 +18,24 @@
 #include <QVBoxLayout>
 
 #include "ScriptError.h"
-#include "Unit5.h"
 #include "app/PictureCanvas.h"
 #include "app/PictureClipboard.h"
 #include "app/PictureSizeDialog.h"
+#include "graphics/PictureControls.h"
 #include "graphics/PictureToEdit.h"
-#include "graphics/PictureTools.h"
 #include "interpreter/HoverText.h"
 #include "media/BmpFile.h"
 
 namespace {
-uint32_t KeyPixel() { return PixelFromColour(Registers[9]); }
-
 QColor ColourOf(uint32_t pixel) { return QColor::fromRgb(pixel | 0xFF000000u); }
+
+// A key by the name that graphics/PictureKeyList.h gives it: a letter, "Delete" or "Escape".
+std::string KeyName(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>('A' + (key - Qt::Key_A)));
+    if (key == Qt::Key_Delete) return "Delete";
+    if (key == Qt::Key_Escape) return "Escape";
+    return {};
+}
 
 void Paint(QToolButton* button, uint32_t pixel) {
     button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(ColourOf(pixel).name()));
@@ -45,12 +51,11 @@ std::function<std::optional<QSize>(QSize)> AskCanvasSize = [](QSize now) {
                           QStringLiteral("The picture's new size (what is added is the key colour):"), now);
 };
 
-PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits)
-    : QWidget(owner, Qt::Window), path_(std::move(path)), editing_(std::move(picture)), wantedBits_(wantedBits) {
+PictureEditor::PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits, uint32_t key)
+    : QWidget(owner, Qt::Window), path_(std::move(path)), session_(std::move(picture), key), wantedBits_(wantedBits) {
     setAttribute(Qt::WA_DeleteOnClose);
-    canvas_ = new PictureCanvas(editing_, nullptr);
-    canvas_->KeyPixel = KeyPixel;
-    canvas_->OnPicked = [this](uint32_t p) { SetColour(p); };
+    canvas_ = new PictureCanvas(session_, nullptr);
+    canvas_->OnPicked = [this] { SetColour(session_.Colour()); };
     canvas_->OnPointer = [this](std::optional<QPoint> at) { ShowPointer(at); };
     canvas_->OnChanged = [this] { Changed(); };
     scroll_ = new QScrollArea;
@@ -75,27 +80,22 @@ QWidget* PictureEditor::BuildTools() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(bar);
-    const std::pair<const char*, PictureTool> tools[] = {
-        {"pencil", PictureTool::Pencil},   {"line", PictureTool::Line},    {"rectangle", PictureTool::Rectangle},
-        {"ellipse", PictureTool::Ellipse}, {"fill", PictureTool::Fill},    {"picker", PictureTool::Picker},
-        {"eraser", PictureTool::Eraser},   {"select", PictureTool::Select}};
-    for (const auto& [name, tool] : tools) {
+    for (const PictureTool tool : PictureTools) {
         auto* b = new QToolButton;
-        b->setText(QString::fromLatin1(name));
-        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QString::fromLatin1(NameOf(tool)));
+        b->setObjectName(b->text());
         b->setCheckable(true);
-        b->setChecked(tool == PictureTool::Pencil);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, t = tool] {
-            canvas_->Tool = t;
-            editing_.DropSelection();
+        connect(b, &QToolButton::clicked, this, [this, tool] {
+            session_.ChooseTool(tool);
             canvas_->update();
         });
         row->addWidget(b);
-        if (tool == PictureTool::Select) select_ = b;
+        tools_.push_back(b);
     }
+    ShowTool();
     auto* filled = new QCheckBox(QStringLiteral("filled"));
-    connect(filled, &QCheckBox::toggled, this, [this](bool on) { canvas_->Filled = on; });
+    connect(filled, &QCheckBox::toggled, this, [this](bool on) { session_.ChooseFilled(on); });
     row->addWidget(filled);
     zoom_ = new QComboBox;
     zoom_->addItem(QStringLiteral("fit"), 0);
@@ -122,16 +122,11 @@ QWidget* PictureEditor::BuildActions() {
         connect(b, &QToolButton::clicked, this, std::move(act));
         row->addWidget(b);
     };
-    auto transform = [this](std::function<void(Bitmap&)> change) {
-        return [this, change = std::move(change)] {
-            editing_.Change(change);
+    for (const PictureTransform transform : PictureTransforms)
+        add(NameOf(transform), [this, transform] {
+            session_.Transform(transform);
             Changed();
-        };
-    };
-    add("flip left-right", transform(FlipLeftRight));
-    add("flip up-down", transform(FlipUpDown));
-    add("turn right", transform([](Bitmap& b) { b = TurnQuarters(b, 1); }));
-    add("turn left", transform([](Bitmap& b) { b = TurnQuarters(b, -1); }));
+        });
     add("canvas size...", [this] { AskAndResize(); });
     add("copy", [this] { Copy(); });
     add("paste", [this] { Paste(); });
@@ -143,7 +138,7 @@ void PictureEditor::AskAndResize() {
     const std::optional<QSize> size = AskCanvasSize(QSize(Picture().Width, Picture().Height));
     if (!size) return;
     try {
-        if (editing_.Resize(size->width(), size->height(), KeyPixel())) Changed();
+        if (session_.Resize(size->width(), size->height())) Changed();
     } catch (const ScriptError& error) {
         status_->setText(QString::fromStdString(error.what()));
     }
@@ -160,7 +155,7 @@ QWidget* PictureEditor::BuildPalette() {
     auto* more = new QToolButton;
     more->setText(QStringLiteral("more colours..."));
     connect(more, &QToolButton::clicked, this, [this] {
-        const QColor c = QColorDialog::getColor(ColourOf(canvas_->Pixel), this);
+        const QColor c = QColorDialog::getColor(ColourOf(session_.Colour()), this);
         if (c.isValid()) SetColour(c.rgb());
     });
     column->addWidget(more);
@@ -175,7 +170,7 @@ QWidget* PictureEditor::BuildPalette() {
 
 // The palette only grows, at its end: the swatches already shown keep their places.
 void PictureEditor::FillPalette() {
-    const std::vector<uint32_t>& colours = editing_.Palette();
+    const std::vector<uint32_t>& colours = session_.Palette();
     for (auto i = static_cast<std::size_t>(swatches_->count()); i < colours.size(); ++i) {
         auto* b = new QToolButton;
         b->setFixedSize(16, 16);
@@ -187,9 +182,11 @@ void PictureEditor::FillPalette() {
 }
 
 void PictureEditor::SetColour(uint32_t pixel) {
-    canvas_->Pixel = pixel | 0xFF000000u;
-    Paint(current_, canvas_->Pixel);
+    session_.ChooseColour(pixel);
+    Paint(current_, session_.Colour());
 }
+
+void PictureEditor::ShowTool() { tools_[static_cast<std::size_t>(session_.Tool())]->setChecked(true); }
 
 void PictureEditor::SetZoom(int zoom) {
     fit_ = zoom == 0;
@@ -212,7 +209,7 @@ void PictureEditor::resizeEvent(QResizeEvent* e) {
 
 void PictureEditor::ShowPointer(std::optional<QPoint> at) {
     if (!at) return status_->clear();
-    status_->setText(QString::fromStdString(PointerText(Picture(), at->x(), at->y(), KeyPixel())));
+    status_->setText(QString::fromStdString(session_.PointerText(at->x(), at->y())));
 }
 
 void PictureEditor::Changed() {
@@ -222,20 +219,20 @@ void PictureEditor::Changed() {
 }
 
 bool PictureEditor::Undo() {
-    const bool undone = editing_.Undo();
+    const bool undone = session_.Undo();
     Changed();
     return undone;
 }
 
 bool PictureEditor::Redo() {
-    const bool redone = editing_.Redo();
+    const bool redone = session_.Redo();
     Changed();
     return redone;
 }
 
 void PictureEditor::Copy() {
-    const PictureSelection& selection = editing_.Selection();
-    if (!selection.Area().Empty()) PutOnClipboard(selection.Pixels(Picture()), KeyPixel());
+    const PictureSelection& selection = session_.Selection();
+    if (!selection.Area().Empty()) PutOnClipboard(selection.Pixels(Picture()), session_.Key());
 }
 
 void PictureEditor::Cut() {
@@ -244,15 +241,14 @@ void PictureEditor::Cut() {
 }
 
 void PictureEditor::EraseSelection() {
-    if (editing_.EraseSelection(KeyPixel())) Changed();
+    if (session_.EraseSelection()) Changed();
 }
 
 void PictureEditor::Paste() {
-    std::optional<Bitmap> part = TakeFromClipboard(KeyPixel());
+    std::optional<Bitmap> part = TakeFromClipboard(session_.Key());
     if (!part) return status_->setText(QStringLiteral("the clipboard holds no picture"));
-    editing_.Paste(std::move(*part));
-    select_->setChecked(true);
-    canvas_->Tool = PictureTool::Select;
+    session_.Paste(std::move(*part));
+    ShowTool();
     Changed();
 }
 
@@ -265,7 +261,7 @@ bool PictureEditor::Save() {
         status_->setText(QString::fromStdString(error.what()));
         return false;
     }
-    editing_.Saved();
+    session_.Saved();
     ShowCaption();
     if (OnSaved) OnSaved();
     return true;
@@ -275,29 +271,35 @@ QString PictureEditor::StatusText() const { return status_->text(); }
 
 void PictureEditor::ShowCaption() {
     setWindowTitle(QStringLiteral("%1%2 - picture editor")
-                       .arg(editing_.Unsaved() ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
+                       .arg(session_.Unsaved() ? QStringLiteral("*") : QString(), QString::fromStdString(path_)));
 }
 
 bool PictureEditor::MayClose() {
-    if (!editing_.Unsaved()) return true;
+    if (!session_.Unsaved()) return true;
     const CloseAnswer answer = AskToSavePicture(QString::fromStdString(path_));
     return answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && Save());
 }
 
 void PictureEditor::closeEvent(QCloseEvent* e) { e->setAccepted(MayClose()); }
 
+void PictureEditor::Do(PictureAction action) {
+    switch (action) {
+    case PictureAction::Undo: return void(Undo());
+    case PictureAction::Redo: return void(Redo());
+    case PictureAction::Save: return void(Save());
+    case PictureAction::Copy: return Copy();
+    case PictureAction::Cut: return Cut();
+    case PictureAction::Paste: return Paste();
+    case PictureAction::Erase: return EraseSelection();
+    case PictureAction::Close: return void(close());
+    }
+}
+
 void PictureEditor::keyPressEvent(QKeyEvent* e) {
-    if (e->modifiers() == Qt::ControlModifier) {
-        if (e->key() == Qt::Key_Z) return void(Undo());
-        if (e->key() == Qt::Key_Y) return void(Redo());
-        if (e->key() == Qt::Key_S) return void(Save());
-        if (e->key() == Qt::Key_C) return Copy();
-        if (e->key() == Qt::Key_X) return Cut();
-        if (e->key() == Qt::Key_V) return Paste();
-    }
-    if (e->modifiers() == Qt::NoModifier) {
-        if (e->key() == Qt::Key_Delete) return EraseSelection();
-        if (e->key() == Qt::Key_Escape) return void(close());
-    }
+    const Qt::KeyboardModifiers held = e->modifiers();
+    const std::optional<PictureAction> action =
+        PictureKeyAction(held & Qt::ControlModifier, held & Qt::ShiftModifier,
+                         held & (Qt::AltModifier | Qt::MetaModifier), KeyName(e->key()));
+    if (action) return Do(*action);
     QWidget::keyPressEvent(e);
 }

@@ -7,10 +7,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SaveQuestion.h"
 #include "graphics/Bitmap.h"
-#include "graphics/PictureEditing.h"
+#include "graphics/PictureSession.h"
 
 class PictureCanvas;
 class QComboBox;
@@ -27,16 +28,21 @@ extern std::function<std::optional<QSize>(QSize now)> AskCanvasSize;
 
 class PictureEditor : public QWidget {
 public:
-    // Edits `picture`, to be saved to `path` at `wantedBits` a pixel where that depth can hold it.
-    PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits);
+    // Edits `picture` with the key colour `key`, to be saved to `path` at `wantedBits` a pixel where
+    // that depth can hold it.
+    PictureEditor(QWidget* owner, std::string path, Bitmap picture, int wantedBits, uint32_t key);
     const std::string& Path() const { return path_; }
-    const Bitmap& Picture() const { return editing_.Picture(); }
+    const Bitmap& Picture() const { return session_.Picture(); }
     PictureCanvas* Canvas() const { return canvas_; }
     // 0 fits the picture to the window; 1 to 32 is a fixed zoom.
     void SetZoom(int zoom);
     void SetColour(uint32_t pixel);
+    // The tool's button shows the session's tool.
+    void ShowTool();
     bool Undo();
     bool Redo();
+    // What a key of the editor's table does (graphics/PictureKeyList.h).
+    void Do(PictureAction action);
     // The selection's pixels to the system clipboard; Cut also erases them to the key colour.
     void Copy();
     void Cut();
@@ -69,7 +75,7 @@ private:
     void Changed();
     void ShowCaption();
     std::string path_;
-    PictureEditing editing_;
+    PictureSession session_;
     int wantedBits_;
     bool fit_ = true;
     PictureCanvas* canvas_;
@@ -77,6 +83,6 @@ private:
     QComboBox* zoom_ = nullptr;
     QGridLayout* swatches_ = nullptr;
     QToolButton* current_ = nullptr;
-    QToolButton* select_ = nullptr;
+    std::vector<QToolButton*> tools_;  // in the order of PictureTools
     QLabel* status_;
 };

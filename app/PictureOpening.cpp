@@ -27,7 +27,7 @@ PictureEditor* OpenPicture(QWidget* owner, const std::string& file) {
         QMessageBox::warning(owner, QStringLiteral("picture editor"), QString::fromStdString(error.what()));
         return nullptr;
     }
-    auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits);
+    auto* editor = new PictureEditor(owner, picture->Path, std::move(picture->Picture), picture->Bits, picture->Key);
     ReturnFocusOnClose(*editor);  // to the script editor, where the picture's name was clicked
     editor->show();
     return editor;

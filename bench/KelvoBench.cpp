@@ -139,7 +139,7 @@ int StrokeOnLargePicture(int steps) {
     Bitmap picture;
     picture.SetSize(1024, 1024);
     picture.Fill(WhitePixel);
-    PictureEditor editor(nullptr, "stroke.bmp", std::move(picture), 24);
+    PictureEditor editor(nullptr, "stroke.bmp", std::move(picture), 24, PixelFromColour(Registers[9]));
     editor.show();
     editor.SetZoom(8);
     if (!QTest::qWaitForWindowExposed(&editor)) {

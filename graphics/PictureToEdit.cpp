@@ -29,16 +29,16 @@ int FileDepth(const std::string& path) {
 std::optional<PictureToEdit> OpenPictureToEdit(const std::string& file) {
     const std::optional<std::string> found = FindPicture(file);
     if (!found) return std::nullopt;
-    PictureToEdit opened{*found, {}, FileDepth(*found)};
+    PictureToEdit opened{*found, {}, FileDepth(*found), PixelFromColour(Registers[9])};
     LoadBmpFile(*found, opened.Picture);
     return opened;
 }
 
 PictureToEdit NewPictureToEdit(const std::string& file, int w, int h) {
     CheckBitmapSize(w, h);
-    PictureToEdit made{file, {}, 24};
+    PictureToEdit made{file, {}, 24, PixelFromColour(Registers[9])};
     made.Picture.SetSize(w, h);
-    made.Picture.Fill(PixelFromColour(Registers[9]));
+    made.Picture.Fill(made.Key);
     return made;
 }
 

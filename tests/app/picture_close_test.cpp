@@ -73,7 +73,7 @@ TEST_F(PictureCloseTest, EachAnswerToTheQuestionDoesWhatItSays) {
         SCOPED_TRACE(::testing::Message() << "draw " << c.draw << ", answer " << static_cast<int>(c.answer));
         std::filesystem::remove("dot.bmp");
         Answering answering(c.answer);
-        QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24);
+        QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24, MagentaPixel);
         editor->show();
         if (c.draw) DrawRedDot(*editor);
         EXPECT_EQ(editor->close(), c.closes);
@@ -93,7 +93,7 @@ TEST_F(PictureCloseTest, EachAnswerToTheQuestionDoesWhatItSays) {
 
 TEST_F(PictureCloseTest, UndoingBackToTheSavedPictureLeavesNothingToSave) {
     Answering answering(CloseAnswer::Cancel);
-    QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24);
+    QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24, MagentaPixel);
     editor->show();
     DrawRedDot(*editor);
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
@@ -115,7 +115,7 @@ TEST_F(PictureCloseTest, EscapeClosesAsTheWindowsCloseDoes) {
     for (const bool draw : {false, true}) {
         SCOPED_TRACE(draw ? "with a change" : "unchanged");
         Answering answering(CloseAnswer::Cancel);
-        QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24);
+        QPointer<PictureEditor> editor = new PictureEditor(nullptr, "dot.bmp", White(4, 4), 24, MagentaPixel);
         editor->show();
         if (draw) DrawRedDot(*editor);
         QTest::keyClick(editor, Qt::Key_Escape);

@@ -10,9 +10,11 @@
 
 #include "PixelSupport.h"
 #include "TestSupport.h"
+#include "Unit5.h"
 #include "WorkingFolder.h"
 #include "app/PictureCanvas.h"
 #include "app/PictureEditor.h"
+#include "app/PictureOpening.h"
 #include "graphics/BmpReader.h"
 #include "interpreter/HoverText.h"
 #include "media/BmpFile.h"
@@ -42,7 +44,7 @@ class PictureEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadScript(""); }  // register 9 holds the key colour, magenta
     void Open(Bitmap picture, int zoom, int bits = 24) {
-        editor = std::make_unique<PictureEditor>(nullptr, "picture.bmp", std::move(picture), bits);
+        editor = std::make_unique<PictureEditor>(nullptr, "picture.bmp", std::move(picture), bits, MagentaPixel);
         editor->show();
         editor->SetZoom(zoom);
     }
@@ -242,3 +244,34 @@ TEST_F(PictureEditorTest, ThePixelUnderThePointerIsOutlinedAndNamed) {
 }
 
 }  // namespace
+
+// The editor keeps the key colour that scripts had when it opened: a script run afterwards with
+// another one changes neither what the eraser paints nor what is shown as transparent.
+TEST_F(PictureEditorTest, TheKeyColourIsTheOneOfTheOpening) {
+    AskNewPictureSize = [](const QString&) { return std::optional<QSize>(QSize(2, 1)); };
+    Registers[9] = 0x00FF00;  // green
+    editor.reset(OpenPicture(nullptr, "green.bmp"));
+    ASSERT_TRUE(editor);
+    editor->SetZoom(16);
+    EXPECT_EQ(editor->Picture().At(0, 0), 0xFF00FF00u);
+    Registers[9] = 16711935;  // a later run's magenta
+    editor->SetColour(RedPixel);
+    Drag(At(0, 0), At(1, 0));
+    Tool("eraser");
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(1, 0));
+    EXPECT_EQ(editor->Picture().At(1, 0), 0xFF00FF00u);
+    QTest::mouseMove(editor->Canvas(), At(1, 0));
+    EXPECT_EQ(editor->StatusText(), "1, 0: the key colour (drawn as transparent)");
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+// The keys are those of the page too: Ctrl+Shift+Z redoes.
+TEST_F(PictureEditorTest, CtrlShiftZRedoes) {
+    Open(White(2, 1), 16);
+    editor->SetColour(RedPixel);
+    QTest::mouseClick(editor->Canvas(), Qt::LeftButton, {}, At(1, 0));
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->Picture().At(1, 0), WhitePixel);
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->Picture().At(1, 0), RedPixel);
+}

@@ -50,7 +50,7 @@ protected:
     // A 16 by 10 picture with a red dot at (1, 1) and a blue one at (14, 8) undone (so that redo
     // has something to bring back), and, for a move, the area from (0, 0) to (4, 4) selected.
     static std::unique_ptr<PictureEditor> Prepared(const Tool& tool) {
-        auto editor = std::make_unique<PictureEditor>(nullptr, "picture.bmp", White(16, 10), 24);
+        auto editor = std::make_unique<PictureEditor>(nullptr, "picture.bmp", White(16, 10), 24, MagentaPixel);
         editor->show();
         editor->SetZoom(Zoom);
         editor->SetColour(RedPixel);

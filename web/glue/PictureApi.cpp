@@ -4,38 +4,34 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ScriptError.h"
-#include "Unit5.h"
 #include "graphics/BmpEncoder.h"
 #include "graphics/KeyAlpha.h"
 #include "graphics/PictureAt.h"
-#include "graphics/PictureEditing.h"
+#include "graphics/PictureControls.h"
+#include "graphics/PictureSession.h"
 #include "graphics/PictureToEdit.h"
-#include "graphics/PictureTools.h"
 #include "web/glue/EditorText.h"
 #include "web/glue/GivenNumbers.h"
 
 namespace {
 struct Edited {
     explicit Edited(PictureToEdit opened)
-        : path(std::move(opened.Path)), bits(opened.Bits), picture(std::move(opened.Picture)) {}
+        : path(std::move(opened.Path)), bits(opened.Bits), picture(std::move(opened.Picture), opened.Key) {}
     std::string path;
     int bits;  // the file's depth, kept on saving where it can be
-    PictureEditing picture;
+    PictureSession picture;
 };
 std::unique_ptr<Edited> editing;
 std::string errorText, scratch;
 std::vector<uint32_t> handedPixels;
 Bitmap scratchPicture;
 int writtenBits = 0;
-
-uint32_t KeyPixel() { return PixelFromColour(Registers[9]); }
 
 // 0xAARRGGBB and a canvas's bytes R, G, B, A read as one number: each is the
 // other, red and blue swapped.
@@ -44,7 +40,8 @@ uint32_t SwapRedBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu
 // Pixels as a canvas takes them, the key colour's clear.
 const uint32_t* ForCanvas(const Bitmap& picture) {
     handedPixels.resize(picture.Pixels.size());
-    KeyToAlpha(picture.Pixels.data(), handedPixels.data(), static_cast<int>(handedPixels.size()), KeyPixel());
+    KeyToAlpha(picture.Pixels.data(), handedPixels.data(), static_cast<int>(handedPixels.size()),
+               editing->picture.Key());
     for (uint32_t& p : handedPixels) p = SwapRedBlue(p);
     return handedPixels.data();
 }
@@ -66,12 +63,12 @@ int Edit(PictureToEdit opened) {
     return 1;
 }
 
-// A change of the whole picture, kept for undo.
-int Transform(const std::function<void(Bitmap&)>& change) { return editing && editing->picture.Change(change); }
-
-bool Inside(int x, int y) {
-    uint32_t ignored;
-    return editing && PixelAt(editing->picture.Picture(), x, y, ignored);
+// Names one a line, for the page to build its buttons from.
+template <typename T, std::size_t N>
+const char* Names(const T (&all)[N]) {
+    std::string names;
+    for (const T& one : all) names += std::string(names.empty() ? "" : "\n") + NameOf(one);
+    return Handed(std::move(names));
 }
 }  // namespace
 
@@ -126,19 +123,48 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureRgba() {
     return editing ? ForCanvas(editing->picture.Picture()) : nullptr;
 }
 
-// The pointer went down on pixel (x, y) with tool `tool` (in the order of
-// PictureTool) and the colour 0xRRGGBB: the picker's colour there, or -1 (a
-// stroke began, or the picker is outside).
-EMSCRIPTEN_KEEPALIVE int KelvoPictureDown(int tool, int rgb, int filled, int x, int y) {
-    if (!editing || tool < 0 || tool > static_cast<int>(PictureTool::Select)) return -1;
-    const auto t = static_cast<PictureTool>(tool);
-    x = GivenPicturePoint(x), y = GivenPicturePoint(y);
-    if (t == PictureTool::Picker) {
-        uint32_t picked;
-        return PixelAt(editing->picture.Picture(), x, y, picked) ? static_cast<int>(picked & 0xFFFFFFu) : -1;
-    }
-    editing->picture.Press(t, 0xFF000000u | static_cast<uint32_t>(rgb), filled != 0, x, y, KeyPixel());
-    return -1;
+// The tools' names, one a line, in the order their buttons take.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureTools() { return Names(PictureTools); }
+
+// The names of the changes of the whole picture, one a line.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureTransforms() { return Names(PictureTransforms); }
+
+// What the key named `key` (as a browser names it) does with these modifiers: "undo", "close", ...,
+// or "" for a key bound to nothing.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureKeyAction(int ctrl, int shift, int alt, const char* key) {
+    const std::optional<PictureAction> action = PictureKeyAction(ctrl != 0, shift != 0, alt != 0, key);
+    return action ? NameOf(*action) : "";
+}
+
+// The tool `name` is the one drawn with from now on: 1, or 0 for no tool of that name.
+EMSCRIPTEN_KEEPALIVE int KelvoPictureChooseTool(const char* name) {
+    const std::optional<PictureTool> tool = ToolNamed(name);
+    if (!editing || !tool) return 0;
+    editing->picture.ChooseTool(*tool);
+    return 1;
+}
+
+// The name of the tool drawn with.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureTool() { return editing ? NameOf(editing->picture.Tool()) : ""; }
+
+// The colour drawn with, 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE void KelvoPictureChooseColour(int rgb) {
+    if (editing) editing->picture.ChooseColour(static_cast<uint32_t>(rgb));
+}
+
+EMSCRIPTEN_KEEPALIVE int KelvoPictureColour() {
+    return editing ? static_cast<int>(editing->picture.Colour() & 0xFFFFFFu) : 0;
+}
+
+// Whether the rectangle and the ellipse are drawn filled.
+EMSCRIPTEN_KEEPALIVE void KelvoPictureChooseFilled(int filled) {
+    if (editing) editing->picture.ChooseFilled(filled != 0);
+}
+
+// The pointer went down on pixel (x, y): 1 when the picker took the colour there, else 0 (a
+// stroke or a drag of the selection began, or nothing did).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureDown(int x, int y) {
+    return editing && editing->picture.Press(GivenPicturePoint(x), GivenPicturePoint(y));
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoPictureMove(int x, int y) {
@@ -149,23 +175,13 @@ EMSCRIPTEN_KEEPALIVE void KelvoPictureMove(int x, int y) {
 // undone).
 EMSCRIPTEN_KEEPALIVE int KelvoPictureUp() { return editing && editing->picture.Release(); }
 
+// 1 while a press is under way.
+EMSCRIPTEN_KEEPALIVE int KelvoPicturePressed() { return editing && editing->picture.Pressed(); }
+
 // Undo and redo end a press under way first, and put floating pixels down.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureUndo() { return editing && editing->picture.Undo(); }
 
 EMSCRIPTEN_KEEPALIVE int KelvoPictureRedo() { return editing && editing->picture.Redo(); }
-
-// The selection tool went down on (x, y): inside the selection its pixels are
-// lifted to be moved, elsewhere a new selection begins there.
-EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectDown(int x, int y) {
-    if (editing)
-        editing->picture.Press(PictureTool::Select, 0, false, GivenPicturePoint(x), GivenPicturePoint(y), KeyPixel());
-}
-
-EMSCRIPTEN_KEEPALIVE void KelvoPictureSelectMove(int x, int y) { KelvoPictureMove(x, y); }
-
-// The selection tool is up: 1 when the pixels moved (and the move can be
-// undone).
-EMSCRIPTEN_KEEPALIVE int KelvoPictureSelectUp() { return KelvoPictureUp(); }
 
 // The selection's x, y, width and height into `area` (four ints); the width is
 // 0 when none.
@@ -184,7 +200,7 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureSelectedRgba() {
 
 // The selected pixels become the key colour (floating ones are gone): 1 when
 // something was selected.
-EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() { return editing && editing->picture.EraseSelection(KeyPixel()); }
+EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() { return editing && editing->picture.EraseSelection(); }
 
 // A w by h image (a canvas's bytes) floats at the selection's corner, or at the
 // top left, and is selected; what is less than half opaque becomes the key
@@ -200,22 +216,16 @@ EMSCRIPTEN_KEEPALIVE int KelvoPicturePaste(const uint32_t* rgba, int size, int w
     part.Width = w, part.Height = h;
     part.Pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h);
     for (uint32_t& p : part.Pixels) p = SwapRedBlue(p);
-    AlphaToKey(part.Pixels.data(), part.Pixels.data(), static_cast<int>(part.Pixels.size()), KeyPixel());
+    AlphaToKey(part.Pixels.data(), part.Pixels.data(), static_cast<int>(part.Pixels.size()), editing->picture.Key());
     editing->picture.Paste(std::move(part));
     return 1;
 }
 
-// The whole picture changed, as the order of the panel's buttons names it: flip
-// left-right, flip up-down, turn right, turn left. 1 when it changed (one undo
-// step).
-EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(int which) {
-    switch (which) {
-    case 0: return Transform(FlipLeftRight);
-    case 1: return Transform(FlipUpDown);
-    case 2: return Transform([](Bitmap& b) { b = TurnQuarters(b, 1); });
-    case 3: return Transform([](Bitmap& b) { b = TurnQuarters(b, -1); });
-    default: return 0;
-    }
+// The whole picture changed by the change `name` ("flip left-right"): 1 when it
+// changed (one undo step).
+EMSCRIPTEN_KEEPALIVE int KelvoPictureTransform(const char* name) {
+    const std::optional<PictureTransform> transform = TransformNamed(name);
+    return editing && transform && editing->picture.Transform(*transform);
 }
 
 // The canvas becomes w by h, what grows of the key colour: 1 when it changed, 0
@@ -224,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
     if (!editing) return 0;
     if (std::string why = PictureSizeRefusal(w, h); !why.empty()) return Refused(std::move(why));
     try {
-        return editing->picture.Resize(w, h, KeyPixel());
+        return editing->picture.Resize(w, h);
     } catch (const ScriptError& error) {
         errorText = error.what();
         return -1;
@@ -233,7 +243,7 @@ EMSCRIPTEN_KEEPALIVE int KelvoPictureResize(int w, int h) {
 
 // The position and colour under the pointer, "" outside the picture.
 EMSCRIPTEN_KEEPALIVE const char* KelvoPicturePointer(int x, int y) {
-    return Handed(Inside(x, y) ? PointerText(editing->picture.Picture(), x, y, KeyPixel()) : "");
+    return Handed(editing ? editing->picture.PointerText(x, y) : "");
 }
 
 // The colours offered (the picture's own, the default 16, then those that the

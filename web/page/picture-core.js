@@ -1,17 +1,13 @@
 // The core's picture editor as the page calls it (web/glue/PictureApi.cpp): one picture at a time,
 // every pixel of it drawn, undone and written by the core.
 
-// The tools in the core's order.
-export const Tools = ['pencil', 'line', 'rectangle', 'ellipse', 'fill', 'picker', 'eraser', 'select'];
-// What changes the whole picture at once, in the core's order.
-export const Transforms = ['flip left-right', 'flip up-down', 'turn right', 'turn left'];
-
 // `m` is the module; `given(bytes, call)` and `handed(call)` move bytes through its heap.
 export function pictureCalls(m, given, handed) {
   const utf8 = text => new TextEncoder().encode(text);
   // A string for a call that reads it as C text.
   const withText = (text, call) => given(utf8(`${text}\0`), p => call(p));
   const canvasBytes = (p, n) => new Uint8ClampedArray(m.HEAPU8.subarray(p, p + n));
+  const lines = p => m.UTF8ToString(p).split('\n');
   // The selection's { x, y, w, h }; w is 0 when nothing is selected.
   const selection = () => {
     const area = m._malloc(16);
@@ -24,6 +20,19 @@ export function pictureCalls(m, given, handed) {
     }
   };
   return {
+    // The names of the tools and of the changes of the whole picture, in the order of their buttons.
+    tools: () => lines(m._KelvoPictureTools()),
+    transforms: () => lines(m._KelvoPictureTransforms()),
+    // What a keydown does by the core's table of keys ('undo', 'close', ...), or ''; the Command
+    // key counts as Ctrl.
+    keyAction: e => withText(e.key, p => m.UTF8ToString(m._KelvoPictureKeyAction(e.ctrlKey || e.metaKey ? 1 : 0,
+      e.shiftKey ? 1 : 0, e.altKey ? 1 : 0, p))),
+    // What the pointer draws with: the tool by its name, the colour as 0xRRGGBB, shapes filled or not.
+    chooseTool: name => withText(name, p => m._KelvoPictureChooseTool(p)),
+    tool: () => m.UTF8ToString(m._KelvoPictureTool()),
+    chooseColour: rgb => m._KelvoPictureChooseColour(rgb),
+    colour: () => m._KelvoPictureColour(),
+    chooseFilled: filled => m._KelvoPictureChooseFilled(filled ? 1 : 0),
     // The picture file named at the cursor (`column`, in the line's characters), or ''.
     at: (line, column) => {
       const bytes = utf8(line);
@@ -45,10 +54,6 @@ export function pictureCalls(m, given, handed) {
       const n = m._KelvoPictureWidth() * m._KelvoPictureHeight() * 4;
       return canvasBytes(m._KelvoPictureRgba(), n);
     },
-    selectDown: (x, y) => m._KelvoPictureSelectDown(x, y),
-    selectMove: (x, y) => m._KelvoPictureSelectMove(x, y),
-    // True when selected pixels were moved (one undo step).
-    selectUp: () => m._KelvoPictureSelectUp() !== 0,
     selection,
     // The selected pixels as { w, h, rgba } (the key colour clear), or null.
     selected: () => {
@@ -59,14 +64,17 @@ export function pictureCalls(m, given, handed) {
     // RGBA bytes of a w by h image float over the picture, selected: '' once pasted, else the error's text.
     paste: (rgba, w, h) => (given(new Uint8Array(rgba.buffer, rgba.byteOffset, rgba.byteLength), (p, n) => m._KelvoPicturePaste(p, n, w, h)) === 1
       ? '' : m.UTF8ToString(m._KelvoPictureError())),
-    // The picker's colour (0xRRGGBB), or -1.
-    down: (tool, rgb, filled, x, y) => m._KelvoPictureDown(Tools.indexOf(tool), rgb, filled ? 1 : 0, x, y),
+    // The pointer went down with the tool chosen: true when the picker took the colour there.
+    down: (x, y) => m._KelvoPictureDown(x, y) !== 0,
     move: (x, y) => m._KelvoPictureMove(x, y),
+    // True when the press changed the picture (one undo step).
     up: () => m._KelvoPictureUp() !== 0,
+    // True while a press is under way.
+    pressed: () => m._KelvoPicturePressed() !== 0,
     undo: () => m._KelvoPictureUndo() !== 0,
     redo: () => m._KelvoPictureRedo() !== 0,
     // True when the picture changed (one undo step).
-    transform: name => m._KelvoPictureTransform(Transforms.indexOf(name)) === 1,
+    transform: name => withText(name, p => m._KelvoPictureTransform(p)) === 1,
     // 'resized', 'same' (that size already), or the error's text.
     resize: (w, h) => {
       const r = m._KelvoPictureResize(w, h);

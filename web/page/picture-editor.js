@@ -1,8 +1,8 @@
 // The page's picture editor: a panel over the workbench for one BMP file that the script names, with
 // the window's tools, palette, zoom, undo and redo, flips, turns and canvas size, the selection and
 // its clipboard, and the question on closing with unsaved changes. The panel only turns pointer positions into
-// pixels and shows what the core drew; every pixel is the core's work.
-import { Tools, Transforms } from './picture-core.js';
+// pixels and shows what the core drew; every pixel, the tool and colour drawn with and the keys are the
+// core's (graphics/PictureSession.h, graphics/PictureKeyList.h).
 import { WorkFolder } from './core.js';
 
 const Zooms = [1, 2, 4, 8, 16, 32];
@@ -26,18 +26,17 @@ export class PictureEditor {
     this.part = name => panel.querySelector(`[name=${name}]`);
     this.canvas = panel.querySelector('canvas');
     this.context = this.canvas.getContext('2d');
-    this.tool = 'pencil';
-    this.colour = 0;
     this.zoom = 1;
     this.fit = true;
-    this.stroking = false;
-    this.selecting = false;
     // What was copied, kept here too: the system clipboard takes images only where the browser allows.
     this.clipboard = null;
     this.wire();
   }
 
   get shown() { return !this.panel.hidden; }
+
+  // A press of the pointer is under way.
+  get stroking() { return this.pictures.pressed(); }
 
   // Opens the picture named at `column` of the script line `line`; false when none is named there.
   openAt(line, column) {
@@ -78,6 +77,7 @@ export class PictureEditor {
   begin() {
     this.hovered = null;
     this.showPart('editing');
+    this.showTool();
     this.setColour(0);
     this.setZoom(0);
     this.panel.querySelector('.swatches').replaceChildren();
@@ -144,15 +144,14 @@ export class PictureEditor {
   }
 
   wire() {
-    for (const tool of Tools) {
+    for (const tool of this.pictures.tools()) {
       const b = document.createElement('button');
       b.textContent = b.value = tool;
       b.name = 'tool';
-      b.setAttribute('aria-pressed', String(tool === this.tool));
       b.addEventListener('click', () => this.setTool(tool));
       this.part('tools').append(b);
     }
-    for (const name of Transforms) {
+    for (const name of this.pictures.transforms()) {
       const b = document.createElement('button');
       b.textContent = b.value = name;
       b.name = 'transform';
@@ -180,13 +179,19 @@ export class PictureEditor {
   }
 
   setTool(tool) {
-    this.tool = tool;
+    this.pictures.chooseTool(tool);
+    this.showTool();
+    this.paint();
+  }
+
+  showTool() {
+    const tool = this.pictures.tool();
     for (const b of this.panel.querySelectorAll('[name=tool]')) b.setAttribute('aria-pressed', String(b.value === tool));
   }
 
   setColour(rgb) {
-    this.colour = rgb;
-    this.part('colour').value = hex(rgb);
+    this.pictures.chooseColour(rgb);
+    this.part('colour').value = hex(this.pictures.colour());
   }
 
   // 0 fits the picture to the view; 1 to 32 is a fixed zoom, as large as a canvas may be.
@@ -258,17 +263,11 @@ export class PictureEditor {
   }
 
   down(e) {
-    if (e.button !== 0 || this.stroking || this.selecting || this.asked) return;
+    if (e.button !== 0 || this.stroking || this.asked) return;
     const { x, y } = this.pixelAt(e);
-    if (this.tool === 'select') {
-      this.selecting = true;
-      this.canvas.setPointerCapture(e.pointerId);
-      this.pictures.selectDown(x, y);
-      return this.paint();
-    }
-    const picked = this.pictures.down(this.tool, this.colour, this.part('filled').checked, x, y);
-    if (this.tool === 'picker') return picked >= 0 && this.setColour(picked);
-    this.stroking = true;
+    this.pictures.chooseFilled(this.part('filled').checked);
+    if (this.pictures.down(x, y)) return this.setColour(this.pictures.colour());
+    if (!this.stroking) return;
     this.canvas.setPointerCapture(e.pointerId);
     this.paint();
   }
@@ -289,23 +288,16 @@ export class PictureEditor {
   moved(e) {
     const { x, y } = this.pixelAt(e);
     this.hover({ x, y });
-    if (this.selecting) {
-      this.pictures.selectMove(x, y);
-      return this.paint();
-    }
     if (!this.stroking) return;
     this.pictures.move(x, y);
     this.paint();
   }
 
+  // A selection drawn changes no pixel but is shown.
   up(e) {
-    if (e.button === 0 && this.selecting) {
-      this.selecting = false;
-      return this.pictures.selectUp() ? this.changed() : this.paint();
-    }
     if (e.button !== 0 || !this.stroking) return;
-    this.stroking = false;
     if (this.pictures.up()) this.changed();
+    else this.paint();
   }
 
   // Undo and redo end a stroke under way first, as its release would.
@@ -350,7 +342,7 @@ export class PictureEditor {
     if (!part) return this.say('the clipboard holds no picture');
     const refused = this.pictures.paste(part.rgba, part.w, part.h);
     if (refused) return this.say(refused);
-    this.setTool('select');
+    this.showTool();
     this.changed();
   }
 
@@ -412,16 +404,12 @@ export class PictureEditor {
       else if (e.key === 'Enter' && e.target.tagName === 'INPUT') this.resize();
       return;
     }
-    if (e.key === 'Escape') return this.close();
-    const asking = !this.panel.querySelector('.new').hidden;
+    // Asked for a new picture's size, only closing and making it are offered.
+    const action = this.pictures.keyAction(e), asking = !this.panel.querySelector('.new').hidden;
     if (asking && e.key === 'Enter') return this.make();
-    if (e.key === 'Delete' && !asking) return this.erase();
-    if (!(e.ctrlKey || e.metaKey) || e.altKey || asking) return;
-    const key = e.key.toLowerCase();
-    const act = { z: e.shiftKey ? this.redo : this.undo, y: this.redo, s: this.save, c: this.copy, x: this.cut, v: this.paste }[key];
-    if (!act) return;
+    if (!action || (asking && action !== 'close')) return;
     e.preventDefault();
-    act.call(this);
+    this[action]();
   }
 
   say(text) {
