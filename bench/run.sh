@@ -33,6 +33,8 @@ awk 'BEGIN { print "let #10 0"; print ":loop"
 # The check of 200,000 jumps to labels that no line defines, every 100th line a label that nearly
 # defines the jump's before it (in other case), so that each jump looks for a near miss.
 awk 'BEGIN { for (i = 1; i <= 200000; i++) print (i % 100 == 0) ? ":M" i - 1 : "goto m" i }' > missing.fnt
+# Scripts at the 16 MiB limit: 5,592,405 lines of "x" (each a finding) and of "]".
+for line in x ']'; do awk -v l="$line" 'BEGIN { for (i = 0; i < 5592405; i++) printf "%s\r\n", l }' > "huge$line.fnt"; done
 
 declare -A samples
 note() { samples[$1]+="$2 "; }
@@ -70,6 +72,23 @@ check() {  # the check's and the load's medians of one process, in ms
     out=$("$bin/kelvo_bench" check missing.fnt 3 2>/dev/null)
     note check.missing "${out% *}"
     note check.missing.load "${out#* }"
+}
+# The 16 MiB scripts in a headless run and in --check: seconds and peak MiB (GNU time), the worse of
+# the two scripts each.
+huge() {
+    local mode script key out s mib
+    wanted huge || return 0
+    for mode in headless check; do
+        s=0 mib=0
+        for script in hugex.fnt 'huge].fnt'; do
+            out=$(/usr/bin/time -f '%e %M' "$bin/../kelvo" "--$mode" "$script" 2>&1 >/dev/null | tail -n 1)
+            s=$(awk -v a="$s" -v b="${out% *}" 'BEGIN { print (b > a) ? b : a }')
+            mib=$(awk -v a="$mib" -v k="${out#* }" 'BEGIN { b = k / 1024; printf "%.1f", (b > a) ? b : a }')
+        done
+        key=huge.$mode
+        note "$key.s" "$s"
+        note "$key.mib" "$mib"
+    done
 }
 # A step of a pencil stroke in the picture editor on a 1024 by 1024 picture at 8x, repainted, in ms.
 stroke() {
@@ -147,6 +166,7 @@ round() {  # kelvo_first: 1 or 0; alternates who goes first from round to round
             kelvo frames.gif record frames.fnt 20 2000
             kelvo big run big.fnt 10 0
             check
+            huge
             stroke
             debugging
             peak
@@ -234,6 +254,9 @@ row memory kelvo.mib "minimal Qt Widgets" qt.mib MiB 1.5
 [ -z "${samples[check]:-}" ] || awk -v ms="$(median check)" 'BEGIN { printf "check 1k: %.2f ms, target <= 5 ms: %s\n", ms, (ms <= 5) ? "met" : "NOT met" }'
 # Jumps to missing labels cost the check one look-up each: 200,000 of them take less than 1 s.
 [ -z "${samples[check.missing]:-}" ] || awk -v s="$(median check.missing)" 'BEGIN { printf "check 200k missing labels: %.3f s, target < 1 s: %s\n", s, (s < 1) ? "met" : "NOT met" }'
+# A script at the 16 MiB limit costs at most 16 times its size (256 MiB); its check takes 5 s at most.
+[ -z "${samples[huge.check.s]:-}" ] || awk -v hs="$(median huge.headless.s)" -v hm="$(median huge.headless.mib)" \
+    -v cs="$(median huge.check.s)" -v cm="$(median huge.check.mib)" 'BEGIN { printf "16 MiB script: headless %.2f s %.0f MiB, --check %.2f s %.0f MiB, target <= 256 MiB and check <= 5 s: %s\n", hs, hm, cs, cm, (hm <= 256 && cm <= 256 && cs <= 5) ? "met" : "NOT met" }'
 # A stroke in the picture editor keeps up with the pointer: each step repainted within a frame.
 [ -z "${samples[stroke]:-}" ] || awk -v ms="$(median stroke)" 'BEGIN { printf "stroke 1024 at 8x: %.2f ms a step, target <= 16 ms: %s\n", ms, (ms <= 16) ? "met" : "NOT met" }'
 

@@ -17,8 +17,9 @@ namespace {
 // Pictures as a run finds them: a run works in the script's folder. The folder is entered by the
 // path as given, relative to the working folder, which is returned to by its descriptor, so that
 // folders deeper than PATH_MAX or below one that cannot be searched work as well as any other.
-// Nullopt when the folder cannot be entered.
-std::optional<std::vector<Finding>> CheckInItsFolder(const std::string& script, const std::string& text) {
+// Nullopt when the folder cannot be entered; `more` is set to how many findings were left out.
+std::optional<std::vector<Finding>> CheckInItsFolder(const std::string& script, const std::string& text,
+                                                     int64_t& more) {
     const std::string folder = FolderPart(script);
     PictureFolderList folders;
     if (auto exeDir = ExecutableFolderBytes()) folders.ExamplesFolder = ExamplesFolderFor(*exeDir);
@@ -27,8 +28,8 @@ std::optional<std::vector<Finding>> CheckInItsFolder(const std::string& script, 
         if (here >= 0) ::close(here);
         return std::nullopt;
     }
-    std::vector<Finding> findings =
-        CheckScriptText(text, [&folders](const std::string& file) { return FindPicture(file, folders).has_value(); });
+    std::vector<Finding> findings = CheckScriptTextCounting(
+        text, [&folders](const std::string& file) { return FindPicture(file, folders).has_value(); }, more);
     [[maybe_unused]] const int left = ::fchdir(here);
     ::close(here);
     return findings;
@@ -46,7 +47,8 @@ int RunCheck(const Options& options, std::ostream& out, std::ostream& err) {
             unreadable = true;
             continue;
         }
-        const std::optional<std::vector<Finding>> findings = CheckInItsFolder(script, text);
+        int64_t more = 0;
+        const std::optional<std::vector<Finding>> findings = CheckInItsFolder(script, text, more);
         if (!findings) {  // as a run of it would fail
             err << "kelvo: " << TerminalText(ErrorText("Cannot open file " + script)) << "\n";
             unreadable = true;
@@ -57,6 +59,9 @@ int RunCheck(const Options& options, std::ostream& out, std::ostream& err) {
                 << "\n";
             found = true;
         }
+        if (more > 0)
+            err << "kelvo: " << TerminalText(script) << ": " << more << " more findings; the check shows the first "
+                << MaxFindings << "\n";
     }
     return unreadable ? BadUsage : found ? RunFailed : RunOk;
 }

@@ -21,22 +21,30 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 std::string OnLine(int32_t line) { return "line " + std::to_string(line + 1); }
 
+// Whether line i is a label line but for blanks before its ":" (its command word starts with ":").
+bool BlanksBeforeColon(const CheckContext& c, int32_t i) {
+    if (c.Cmd(i) != CommandId::Unknown) return false;
+    const std::string_view line = c.Script.Line(i);
+    const std::size_t word = line.find_first_not_of(' ');
+    return word != std::string_view::npos && line[word] == ':';
+}
+
 // The lines that nearly define a label, each kind keyed by the name that it nearly defines: label
 // lines with blanks after the name, label lines by their name in lower case, and lines with blanks
 // before ":". Of each key the topmost line is kept, so a lookup finds the line that a scan from the
 // top would.
 class NearMisses {
 public:
-    explicit NearMisses(const CheckContext& c) {
-        for (int32_t i = 0; i < static_cast<int32_t>(c.Lines.size()); ++i) {
-            const DecodedLine& d = c.Lines[i];
-            if (KindOfLine(d.Text) == LineKind::Label) {
-                const std::string_view text = std::string_view(d.Text).substr(1);
+    explicit NearMisses(CheckContext& c) {
+        for (int32_t i = 0; i < c.Count(); ++i) {
+            const std::string_view line = c.Script.Line(i);
+            if (KindOfLine(line) == LineKind::Label) {
+                const std::string_view text = line.substr(1);
                 if (const std::string_view trimmed = WithoutTrailingBlanks(text); trimmed != text)
                     blanksAfter_.try_emplace(std::string(trimmed), i);
                 otherCase_.try_emplace(LowerAscii(text), i);
-            } else if (d.Cmd == CommandId::Unknown && d.Command.starts_with(':')) {
-                blanksBefore_.try_emplace(d.Command.substr(1), i);
+            } else if (BlanksBeforeColon(c, i)) {
+                blanksBefore_.try_emplace(c.Line(i).Command.substr(1), i);
             }
         }
     }
@@ -51,7 +59,7 @@ public:
         const std::string label = Quoted(":" + std::string(name));
         if (line == Nowhere) return {};
         if (line == after) return " (" + OnLine(line) + " has blanks after " + label + ")";
-        if (line == other) return " (" + OnLine(line) + " reads " + Quoted(c.Lines[line].Text) + ": case counts)";
+        if (line == other) return " (" + OnLine(line) + " reads " + Quoted(c.Script.Line(line)) + ": case counts)";
         return " (" + OnLine(line) + " has blanks before " + label + ")";
     }
 
@@ -65,14 +73,14 @@ private:
     Table blanksAfter_, otherCase_, blanksBefore_;
 };
 
-// The operand (0 to 3) with which a line jumps, or -1.
-int JumpOperand(const DecodedLine& d) {
-    const int label = CommandOf(d.Cmd).Label - 1;
-    return label >= 0 && d.Args[label].Present() ? label : -1;
+// The operand (0 to 3) with which line i jumps, or -1.
+int JumpOperand(CheckContext& c, int32_t i) {
+    const int label = CommandOf(c.Cmd(i)).Label - 1;
+    return label >= 0 && c.Line(i).Args[label].Present() ? label : -1;
 }
 
 void CheckLabelLine(CheckContext& c, int32_t line, const std::set<std::string, std::less<>>& named) {
-    const std::string_view name = std::string_view(c.Lines[line].Text).substr(1);
+    const std::string_view name = c.Script.Line(line).substr(1);
     const int32_t first = c.Script.FindLabelLine(name);
     if (Reachable(name) && first != line)
         c.Add(line, 0, static_cast<int>(name.size()) + 1,
@@ -87,15 +95,17 @@ void CheckLabelLine(CheckContext& c, int32_t line, const std::set<std::string, s
 void CheckLabels(CheckContext& c) {
     std::set<std::string, std::less<>> named;  // every label that some jump names
     const NearMisses nearMisses(c);
-    for (const DecodedLine& d : c.Lines)
-        if (const int op = JumpOperand(d); op >= 0) named.insert(d.Args[op].Text);
-    for (int32_t line = 0; line < static_cast<int32_t>(c.Lines.size()); ++line) {
-        const DecodedLine& d = c.Lines[line];
-        if (const int op = JumpOperand(d); op >= 0 && c.Script.FindLabelLine(d.Args[op].Text) < 0)
-            c.AddAt(line, op,
-                    "no label " + Quoted(d.Args[op].Text) + " in the script" + nearMisses.Hint(c, d.Args[op].Text));
-        if (KindOfLine(d.Text) == LineKind::Label) CheckLabelLine(c, line, named);
-        if (d.Cmd == CommandId::Unknown && d.Command.starts_with(':') && named.contains(d.Command.substr(1)))
+    for (int32_t line = 0; line < c.Count(); ++line)
+        if (const int op = JumpOperand(c, line); op >= 0) named.insert(c.Line(line).Args[op].Text);
+    for (int32_t line = 0; line < c.Count(); ++line) {
+        if (const int op = JumpOperand(c, line); op >= 0 && c.Script.FindLabelLine(c.Line(line).Args[op].Text) < 0) {
+            const std::string& label = c.Line(line).Args[op].Text;
+            c.AddAt(line, op, "no label " + Quoted(label) + " in the script" + nearMisses.Hint(c, label));
+        }
+        if (KindOfLine(c.Script.Line(line)) == LineKind::Label) CheckLabelLine(c, line, named);
+        if (!BlanksBeforeColon(c, line)) continue;
+        const DecodedLine& d = c.Line(line);
+        if (named.contains(d.Command.substr(1)))
             c.AddAt(line, -1,
                     "blanks before \":\" make this no label line: a jump to " + Quoted(d.Command.substr(1)) +
                         " never finds it");

@@ -101,7 +101,7 @@ std::string SlotProblem(const DecodedLine& d, const Operand& op) {
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 void CheckPicture(CheckContext& c, int32_t line, int index) {
-    const Operand& op = c.Lines[line].Args[index];
+    const Operand& op = c.Line(line).Args[index];
     const std::string file = PictureFileName(op.Text);
     if (op.Present() && (op.Text.size() < 2 || !IsQuote(op.Text.front()) || !IsQuote(op.Text.back()))) {
         c.AddAt(line, index,
@@ -118,7 +118,7 @@ void CheckPicture(CheckContext& c, int32_t line, int index) {
 }
 
 void CheckCommandLine(CheckContext& c, int32_t line) {
-    const DecodedLine& d = c.Lines[line];
+    const DecodedLine& d = c.Line(line);
     const CommandEntry& command = CommandOf(d.Cmd);
     unsigned missing = 0;
     for (int i = 0; i < 4; ++i)
@@ -135,13 +135,13 @@ void CheckCommandLine(CheckContext& c, int32_t line) {
 }  // namespace
 
 void CheckLines(CheckContext& c) {
-    for (int32_t line = 0; line < static_cast<int32_t>(c.Lines.size()); ++line) {
-        const DecodedLine& d = c.Lines[line];
-        if (d.Cmd == CommandId::None) continue;
-        if (d.Cmd != CommandId::Unknown) {
+    for (int32_t line = 0; line < c.Count(); ++line) {
+        if (c.Cmd(line) == CommandId::None) continue;
+        if (c.Cmd(line) != CommandId::Unknown) {
             CheckCommandLine(c, line);
             continue;
         }
+        const DecodedLine& d = c.Line(line);
         // A comment or a label with blanks before it is left alone: the one does what a comment does,
         // and the label rules speak of the other when a jump names it.
         const bool handlerLabel = std::find(std::begin(HandlerLabelTexts), std::end(HandlerLabelTexts), d.Text) !=

@@ -13,15 +13,16 @@ bool ReadsAValue(OperandRole role) {
 }
 
 // Every name that a "var" line gives, anywhere in the script: a name may be used above its "var".
-std::set<std::string> GivenNames(const CheckContext& c) {
+std::set<std::string> GivenNames(CheckContext& c) {
     std::set<std::string> names;
-    for (const DecodedLine& d : c.Lines)
-        if (d.Cmd == CommandId::Var && d.Args[1].Present()) names.insert(UpperAscii(d.Args[1].Text));
+    for (int32_t line = 0; line < c.Count(); ++line)
+        if (c.Cmd(line) == CommandId::Var && c.Line(line).Args[1].Present())
+            names.insert(UpperAscii(c.Line(line).Args[1].Text));
     return names;
 }
 
 void CheckNamesAndNumbers(CheckContext& c, int32_t line, const std::set<std::string>& names) {
-    const DecodedLine& d = c.Lines[line];
+    const DecodedLine& d = c.Line(line);
     const OperandRoles roles = CommandOf(d.Cmd).Roles;
     for (int i = 0; i < 4; ++i) {
         const Operand& op = d.Args[i];
@@ -51,7 +52,7 @@ std::vector<std::size_t> OperandStarts(const std::string& s) {
 // An operand that two separators in a row leave empty, while a later one is given: the command
 // reads it as 0. Operands that the command needs are told of by the missing-operand rule.
 void CheckEmptyOperands(CheckContext& c, int32_t line) {
-    const DecodedLine& d = c.Lines[line];
+    const DecodedLine& d = c.Line(line);
     const CommandEntry& command = CommandOf(d.Cmd);
     int last = -1;
     for (int i = 0; i < 5; ++i)
@@ -72,9 +73,9 @@ void CheckEmptyOperands(CheckContext& c, int32_t line) {
 
 void CheckOperands(CheckContext& c) {
     const std::set<std::string> names = GivenNames(c);
-    for (int32_t line = 0; line < static_cast<int32_t>(c.Lines.size()); ++line) {
-        const DecodedLine& d = c.Lines[line];
-        if (d.Cmd == CommandId::None || d.Cmd == CommandId::Unknown || d.Cmd == CommandId::Var) continue;
+    for (int32_t line = 0; line < c.Count(); ++line) {
+        const CommandId cmd = c.Cmd(line);
+        if (cmd == CommandId::None || cmd == CommandId::Unknown || cmd == CommandId::Var) continue;
         CheckNamesAndNumbers(c, line, names);
         CheckEmptyOperands(c, line);
     }

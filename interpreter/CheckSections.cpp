@@ -19,16 +19,16 @@ struct Next {
 
 class Flow {
 public:
-    explicit Flow(const CheckContext& c) : n_(static_cast<int32_t>(c.Lines.size())), next_(n_), end_(n_) {
+    explicit Flow(CheckContext& c) : n_(c.Count()), next_(n_), end_(n_) {
         for (int32_t i = 0; i < n_; ++i) {
-            const DecodedLine& d = c.Lines[i];
-            end_[i] = d.Cmd == CommandId::End;
+            const CommandId cmd = c.Cmd(i);
+            end_[i] = cmd == CommandId::End;
             next_[i] = {{i + 1, 0}, 1};
-            const CommandEntry& command = CommandOf(d.Cmd);
-            if (!d.Runs || command.Label == 0) continue;
-            const int32_t label = c.Script.FindLabelLine(d.Args[command.Label - 1].Text);
+            const CommandEntry& command = CommandOf(cmd);
+            if (!c.Runs(i) || command.Label == 0) continue;
+            const int32_t label = c.Script.FindLabelLine(c.Line(i).Args[command.Label - 1].Text);
             if (label < 0) continue;
-            next_[i] = d.Cmd == CommandId::Goto ? Next{{label + 1, 0}, 1} : Next{{i + 1, label + 1}, 2};
+            next_[i] = cmd == CommandId::Goto ? Next{{label + 1, 0}, 1} : Next{{i + 1, label + 1}, 2};
         }
     }
 
@@ -95,14 +95,14 @@ void CheckSections(CheckContext& c) {
         const int32_t budget = n - entry;
         const std::vector<int32_t> reached = flow.FromEntry(entry);
         for (int32_t line = 0; line < n; ++line) {
-            if (told[line] || reached[line] > budget || c.Lines[line].Cmd == CommandId::End) continue;
+            if (told[line] || reached[line] > budget || c.Cmd(line) == CommandId::End) continue;
             const Next& after = flow.After(line);
             const int32_t target = after.To[after.count - 1];
             if (after.count == 1 && target == line + 1) continue;  // no jump
             if (target >= n || reached[line] + toFinish[target] <= budget) continue;
             told[line] = true;
             c.AddAt(
-                line, CommandOf(c.Lines[line].Cmd).Label - 1,
+                line, CommandOf(c.Cmd(line)).Label - 1,
                 "the " + Quoted(HandlerLabelTexts[h]) + " section runs at most " + std::to_string(budget) +
                     " lines, from its label to the end of the script: after this jump it runs out before any \"end\"");
         }

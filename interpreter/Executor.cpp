@@ -40,8 +40,8 @@ enum class Step : uint8_t {
 // (current) and last to set operands (args), -1 when the loop has run none since it last did this.
 void Publish(int32_t next, int32_t current, int32_t args) {
     NextLine = next;
-    if (current >= 0) CurrentParsed = &Script.Decoded(current);
-    if (args >= 0) ArgsParsed = &Script.Decoded(args);
+    if (current >= 0) CurrentParsed = &Script.Published(current);
+    if (args >= 0) ArgsParsed = &Script.PublishedArgs(args);
 }
 
 // The jump line of a joined pair (AddIf, SubIf) at pc, given the value of the register it compares.

@@ -61,6 +61,7 @@ std::string LowerAscii(std::string_view text) { return Recased(text, 'A', 'a'); 
 void DecodeOperand(Operand& op) {
     op.Value = 0;
     op.Upper.clear();
+    op.NameGen = 0;  // a parse anew into the same operand forgets the last lookup
     const std::string& t = op.Text;
     if (t.empty()) {
         op.kind = Operand::Absent;

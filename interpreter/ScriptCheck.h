@@ -2,6 +2,7 @@
 // seem to, found without running anything. Every front end shows the same findings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +22,14 @@ struct Finding {
 // folder, e.g. "kit/dot_red.bmp").
 using PictureExists = std::function<bool(const std::string& fileName)>;
 
-// The findings of a script as a run reads its lines, ordered by line and column. Without
-// `exists`, picture files are not looked for.
-std::vector<Finding> CheckScript(const ScriptLines& script, const PictureExists& exists);
+// At most this many findings are kept, the first by line and column, as compilers stop after so
+// many errors: a long script of mistakes would otherwise cost more than the script many times over.
+constexpr std::size_t MaxFindings = 10'000;
+
+// The findings of a script as a run reads its lines, ordered by line and column, the first
+// MaxFindings of them. Without `exists`, picture files are not looked for. `more`, when given, is
+// set to how many were left out.
+std::vector<Finding> CheckScript(const ScriptLines& script, const PictureExists& exists, int64_t* more = nullptr);
 // The same for a script text with '\n' between its lines.
 std::vector<Finding> CheckScriptText(std::string_view text, const PictureExists& exists);
+std::vector<Finding> CheckScriptTextCounting(std::string_view text, const PictureExists& exists, int64_t& more);

@@ -49,7 +49,9 @@ void ScriptLines::SetText(std::string_view text) { TakeText(std::string(text)); 
 void ScriptLines::TakeText(std::string&& text) {
     // Only lines decoded here can be the parse state's; a script that never decoded a line (the
     // editor's check, on a thread of its own) leaves the interpreter's state alone.
-    if (!owned_.empty()) PinParseState();
+    if (!owned_.empty() || standInShown_) PinParseState();
+    standInShown_ = false;
+    standIn_.Index = -1;
     text_ = std::move(text);
     starts_.clear();
     labels_.clear();
@@ -94,6 +96,7 @@ const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     line->Text.assign(Line(i));
     ParseInto(*line);
     ResolveTarget(*line);
+    line->Index = i;
     ops_[i] = FastOpOf(*line);
     decoded_[i] = line.get();
     owned_.push_back(std::move(line));
@@ -115,9 +118,9 @@ void ScriptLines::ResolveTarget(DecodedLine& line) const {
 }
 
 int32_t ScriptLines::IndexOf(const DecodedLine* line) const {
-    for (int32_t i = 0; i < count_; ++i)
-        if (decoded_[i] == line) return i;
-    return -1;
+    const int32_t i = line->Index;
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(count_)) return -1;
+    return decoded_[i] == line || line == &standIn_ ? i : -1;
 }
 
 int32_t ScriptLines::FindLabelLine(std::string_view label) const {
@@ -127,6 +130,26 @@ int32_t ScriptLines::FindLabelLine(std::string_view label) const {
 }
 
 void ScriptLines::Prepare(int32_t i) {
-    if (KindOfLine(Line(i)) != LineKind::Command) ops_[i].Kind = FastKind::Quiet;
+    if (KindOfLine(Line(i)) != LineKind::Command) {
+        ops_[i].Kind = FastKind::Quiet;
+        return;
+    }
+    scratch_.Text.assign(Line(i));
+    ParseInto(scratch_);
+    const bool setsNone = std::none_of(std::begin(scratch_.Args), std::end(scratch_.Args),
+                                       [](const Operand& op) { return op.Present(); });
+    if (setsNone && FastOpOf(scratch_).Kind == FastKind::QuietArgs) ops_[i].Kind = FastKind::QuietArgs;
     else DecodeAt(i);
+}
+
+const DecodedLine& ScriptLines::Published(int32_t i) {
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(count_)) return empty_;
+    if (const DecodedLine* d = decoded_[i]) return *d;
+    if (standIn_.Index != i) {
+        standIn_.Text.assign(Line(i));
+        ParseInto(standIn_);
+        standIn_.Index = i;
+    }
+    standInShown_ = true;
+    return standIn_;
 }

@@ -45,6 +45,7 @@ struct DecodedLine {
     // For a line with a label operand, decoded as a line of the script: the line after the topmost
     // label line that it names, or -1 when there is none.
     int32_t Target = -1;
+    int32_t Index = -1;  // the line of the script that decoded it; -1 for one parsed on its own
 };
 
 // Lines longer than this are cut: the interpreter sees only their first MaxLineLength bytes.
@@ -71,11 +72,23 @@ public:
     // The fast form of every line, indexed by line: Count() + 2 entries, of which the one at Count()
     // runs the empty line past the end and the last one is Past. Valid until the next SetText.
     const FastOp* Ops() const { return ops_.data(); }
-    // Gives line i (0..Count()-1) its fast form: without decoding it when it is no command line
-    // (empty, comment and label lines), by decoding it otherwise.
+    // Gives line i (0..Count()-1) its fast form: without keeping a decoded form when the fast form
+    // says all (empty, comment and label lines, and lines that set no operand and run nothing, such
+    // as an unknown word alone), by decoding it otherwise. So a long script of such lines holds no
+    // decoded line for each.
     void Prepare(int32_t i);
+    // What the loop publishes as the line last run (CurrentParsed): its decoded form, or, for a line
+    // that Prepare did not keep, a stand-in parsed anew, valid until the next stand-in or text.
+    const DecodedLine& Published(int32_t i);
+    // What the loop publishes as the last line to set operands (ArgsParsed): a line that Prepare did
+    // not keep sets none, which is what the empty line holds.
+    const DecodedLine& PublishedArgs(int32_t i) {
+        if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(count_)) return empty_;
+        const DecodedLine* d = decoded_[i];
+        return d ? *d : ops_[i].Kind == FastKind::QuietArgs ? empty_ : Decoded(i);
+    }
     // Index of the line whose decoded form `line` is, or -1 (an empty line past the end, or a line
-    // of an earlier text). A scan: for reports, not for running lines.
+    // of an earlier text).
     int32_t IndexOf(const DecodedLine* line) const;
     // Index of the topmost line that reads ":" followed by `label`, or -1.
     int32_t FindLabelLine(std::string_view label) const;
@@ -104,6 +117,9 @@ private:
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
     int32_t count_ = 0;
     uint32_t generation_ = 0;
+    DecodedLine standIn_;  // see Published
+    bool standInShown_ = false;
+    DecodedLine scratch_;  // where Prepare parses a line that it may not keep
     static const DecodedLine empty_;
 };
 

@@ -155,4 +155,22 @@ TEST(ScriptCheck, GivesTheScriptsOwnCharactersAsUtf8) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Message, "no label \"caf\xC3\xA9\" in the script");
 }
+
+// A script of mistakes keeps the first MaxFindings findings by line, whichever rule made them, and
+// counts the rest, so that its findings never cost more than the limit.
+TEST(ScriptCheck, KeepsTheFirstFindingsAndCountsTheRest) {
+    const std::size_t lines = 6 * MaxFindings;
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) text += i % 2 ? "goto nowhere\n" : "x\n";
+    int64_t more = -1;
+    const std::vector<Finding> found = CheckScriptTextCounting(text, nullptr, more);
+    ASSERT_EQ(found.size(), MaxFindings);
+    EXPECT_EQ(more, static_cast<int64_t>(lines - MaxFindings));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        ASSERT_EQ(found[i].Line, static_cast<int32_t>(i));
+        ASSERT_EQ(found[i].Message,
+                  i % 2 ? "no label \"nowhere\" in the script" : "no command \"x\": the line does nothing");
+    }
+    EXPECT_EQ(CheckScriptText(text, nullptr), found);
+}
 }  // namespace
