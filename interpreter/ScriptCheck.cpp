@@ -6,6 +6,7 @@
 #include "interpreter/CheckContext.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/LineWords.h"
+#include "interpreter/ScriptLevel.h"
 
 void CheckContext::Add(int32_t line, int start, int length, const std::string& message) {
     Findings.push_back({line, start, length, Cp1252ToUtf8(message)});
@@ -20,9 +21,10 @@ void CheckContext::AddAt(int32_t line, int index, const std::string& message) {
 
 std::vector<Finding> CheckScript(const ScriptLines& script, const PictureExists& exists) {
     CheckContext c{script, exists, std::vector<DecodedLine>(static_cast<std::size_t>(script.Count())), {}};
+    const int level = LevelOf(script);
     for (int32_t i = 0; i < script.Count(); ++i) {
         c.Lines[i].Text.assign(script.Line(i));
-        ParseInto(c.Lines[i]);
+        ParseAtLevel(c.Lines[i], level);
     }
     CheckLines(c);
     CheckLabels(c);
