@@ -6,6 +6,7 @@
 
 #include "events/HookCommands.h"
 #include "graphics/ScreenCommands.h"
+#include "graphics/ShapeCommands.h"
 #include "graphics/SpriteCommands.h"
 #include "interpreter/Arithmetic.h"
 #include "interpreter/Flow.h"
@@ -17,8 +18,8 @@ using enum OperandRole;
 
 const CommandEntry CommandTable[] = {
     {},  // None
-#define COMMAND(id, word, run, needs, roles, when, fast) \
-    {word, run, needs, LabelOperand(roles), JumpWhen::when, FastKind::fast, roles},
+#define COMMAND(id, word, run, needs, roles, when, fast, level) \
+    {word, run, needs, LabelOperand(roles), JumpWhen::when, FastKind::fast, roles, level},
 #include "CommandList.h"
 #undef COMMAND
     {},  // Unknown

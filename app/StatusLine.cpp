@@ -70,6 +70,11 @@ void StatusLine::ScriptEdited() {
     Refresh();
 }
 
+void StatusLine::ShowLevel(const QString& level) {
+    level_ = level;
+    Refresh();
+}
+
 void StatusLine::ShowFocus(bool editorShownWithoutFocus, bool keysToScript) {
     keysToScript_ = keysToScript;
     focus_ = !editorShownWithoutFocus ? QString()
@@ -80,7 +85,7 @@ void StatusLine::ShowFocus(bool editorShownWithoutFocus, bool keysToScript) {
 
 // What outranks what: a box that is up, a section that runs, keys that a key section would take
 // instead of the editor, the error until the text changes, the main program that runs or how it
-// stands, where keys go, and last the cursor line's finding.
+// stands, where keys go, and last the cursor line's finding, after the script's level.
 void StatusLine::Refresh() {
     if (boxUp_) return Show(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script"));
     if (!section_.isEmpty()) return Show("running the " + section_ + " section: Ctrl+C stops it");
@@ -90,7 +95,10 @@ void StatusLine::Refresh() {
     case Showing::Running: return Show(QStringLiteral("running: stop or Ctrl+C interrupts"));
     case Showing::Stopped: return Show(stopped_);
     case Showing::Over: return Show(over_);
-    case Showing::Finding: return Show(focus_.isEmpty() ? finding_ : focus_);
+    case Showing::Finding: {
+        const QString& text = focus_.isEmpty() ? finding_ : focus_;
+        return Show(level_.isEmpty() || text.isEmpty() ? level_ + text : level_ + "  -  " + text);
+    }
     }
 }
 

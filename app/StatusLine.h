@@ -31,6 +31,9 @@ public:
     void ScriptEdited();  // the error's text stays until the script's text changes
     // The editor is shown but does not have the keyboard focus; `keysToScript`: a key section is on.
     void ShowFocus(bool editorShownWithoutFocus, bool keysToScript);
+    // The level of the script in the editor ("level 2", or empty for level 1): shown before the
+    // cursor line's finding.
+    void ShowLevel(const QString& level);
     // The whole text, of which text() may be cut.
     const QString& FullText() const { return full_; }
 
@@ -41,7 +44,7 @@ private:
     void Refresh();
     void Show(const QString& text);
     enum class Showing { Finding, Error, Running, Stopped, Over } showing_ = Showing::Finding;
-    QString finding_, error_, section_, focus_, stopped_, over_, full_;
+    QString finding_, error_, section_, focus_, stopped_, over_, level_, full_;
     bool boxUp_ = false;
     bool keysToScript_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
@@ -38,6 +39,7 @@
 #include "graphics/PictureFolders.h"
 #include "graphics/ScreenCommands.h"
 #include "interpreter/LineHook.h"
+#include "interpreter/ScriptLevel.h"
 #include "run/MainOverText.h"
 #include "run/RunGuarded.h"
 #include "run/StartValues.h"
@@ -124,6 +126,7 @@ TForm1::TForm1(const std::string& scriptFile) {
     // A saved picture may be one that the check missed: it looks again at once.
     Pictures = new PictureLinks(*Fonte, *this, [this] { Marks->CheckNow(); });
     ConnectHandlers();
+    ShowLevel();
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { ShowWhereKeysGo(); });
     if (!scriptFile.empty()) opened_ = std::make_unique<OpenedFile>(*Fonte, scriptFile);
     ShowCaption();
@@ -186,6 +189,7 @@ void TForm1::ConnectHandlers() {
         scriptDirty_ = true;
         autosaved_ = false;
         Status->ScriptEdited();
+        ShowLevel();
     });
     Tela->OnMouseDown = [this](QMouseEvent* e) {
         const QPoint p = ScreenPixel(*e);
@@ -262,7 +266,23 @@ void TForm1::OpenScriptFile() {
 void TForm1::ShowCaption() {
     const QString name = opened_ ? opened_->Name() : lastFileName_;
     const QString banner = name.isEmpty() ? QString("scripting workbench") : name;
-    setWindowTitle("Kelvo  -  v1.4  -  " + banner);
+    setWindowTitle("Kelvo  -  v1.4  -  " + banner +
+                   (level_ > 1 ? "  -  " + QString::fromStdString(LevelText(level_)) : ""));
+}
+
+// Read from the editor's first lines, up to the first command line, at every change of the text.
+void TForm1::ShowLevel() {
+    int level = 1;
+    for (QTextBlock block = Fonte->document()->begin(); block.isValid(); block = block.next()) {
+        const LevelStep step = LevelStepOf(InterpreterText(block.text()));
+        if (step == LevelStep::Neither) continue;
+        if (step == LevelStep::AsksTwo) level = 2;
+        break;
+    }
+    if (level == level_) return;
+    level_ = level;
+    ShowCaption();
+    Status->ShowLevel(QString::fromStdString(LevelText(level)));
 }
 
 void TForm1::FormDestroy() {

@@ -113,6 +113,7 @@ private:
     void RunEvent(std::string_view section, const ScriptEvent& event);
     bool MayClose();
     void ShowCaption();
+    void ShowLevel();  // the caption and the status line say "level 2" for a script of level 2
     void ReadAutosave();
     void KeepBreakpoints() const;
     void ShowRestored();
@@ -129,6 +130,7 @@ private:
     bool autosaveFailureTold_ = false;  // the close went ahead after the failure was shown
     std::unique_ptr<RunControl> runs_;
     std::unique_ptr<WindowDebugger> debugger_;
+    int level_ = 1;                               // of the script in the editor
     std::unique_ptr<EditorScript> editorScript_;  // the editor's text as lines, for the check and the hover texts
     QMetaObject::Connection focusWatch_;
     QString lastFileName_;                // the script file last loaded or saved, for the caption

@@ -41,6 +41,7 @@ private:
         bool Runs = false;
     };
     std::vector<Shape> shapes_;
+    int level_;  // the script's level: a word of a higher level reads as a word outside the table
     // Once findings were cut, the place of the last one kept: any finding from there on is left out.
     bool cut_ = false;
     std::pair<int32_t, int> cutAt_;

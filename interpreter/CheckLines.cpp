@@ -9,6 +9,7 @@
 #include "interpreter/Cp1252.h"
 #include "interpreter/LineWords.h"
 #include "interpreter/Operands.h"
+#include "interpreter/ScriptLevel.h"
 
 namespace {
 bool IsWord(std::string_view word) { return LookupCommand(word) != CommandId::Unknown; }
@@ -30,6 +31,7 @@ std::string UnknownWord(const std::string& word) {
     if (what && IsWord(head))
         return what + Quoted(head) +
                " makes it part of the word, which is no command: " + (lead > 0 ? "indent with blanks" : "use a blank");
+    if (std::string higher = HigherLevelWord(word); !higher.empty()) return higher;
     const std::string lower = LowerAscii(head);
     if (lower != head && IsWord(lower)) {
         if (lower == "end") return Quoted(word) + " is not \"end\": case counts, so this line ends nothing";
@@ -62,7 +64,7 @@ std::string Listed(const std::vector<std::string>& items) {
 std::string MissingOperands(const DecodedLine& d, unsigned missing) {
     const CommandEntry& command = CommandOf(d.Cmd);
     std::vector<std::string> needs, absent;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < OperandCount; ++i) {
         if (!(command.Needs >> i & 1)) continue;
         const std::string noun = Noun(command.Roles.Of[i]);
         needs.push_back(noun);
@@ -121,15 +123,15 @@ void CheckCommandLine(CheckContext& c, int32_t line) {
     const DecodedLine& d = c.Line(line);
     const CommandEntry& command = CommandOf(d.Cmd);
     unsigned missing = 0;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OperandCount; ++i)
         if ((command.Needs >> i & 1) && !d.Args[i].Present()) missing |= 1u << i;
     if (missing) return c.AddAt(line, -1, MissingOperands(d, missing));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < OperandCount; ++i) {
         int32_t slot = 0;
         if (command.Roles.Of[i] == OperandRole::Slot && KnownSlot(d.Args[i], slot) && (slot < 1 || slot > 20))
             return c.AddAt(line, i, SlotProblem(d, d.Args[i]));
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < OperandCount; ++i)
         if (command.Roles.Of[i] == OperandRole::Picture) CheckPicture(c, line, i);
 }
 }  // namespace

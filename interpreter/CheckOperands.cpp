@@ -24,7 +24,7 @@ std::set<std::string> GivenNames(CheckContext& c) {
 void CheckNamesAndNumbers(CheckContext& c, int32_t line, const std::set<std::string>& names) {
     const DecodedLine& d = c.Line(line);
     const OperandRoles roles = CommandOf(d.Cmd).Roles;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < OperandCount; ++i) {
         const Operand& op = d.Args[i];
         const OperandRole role = roles.Of[i];
         if (op.kind == Operand::Name && (ReadsAValue(role) || role == OperandRole::Destination) &&
@@ -57,7 +57,7 @@ void CheckEmptyOperands(CheckContext& c, int32_t line) {
     int last = -1;
     for (int i = 0; i < 5; ++i)
         if (d.Args[i].Present()) last = i;
-    for (int i = 0; i < last && i < 4; ++i) {
+    for (int i = 0; i < last && i < OperandCount; ++i) {
         const OperandRole role = command.Roles.Of[i];
         if (d.Args[i].Present() || role == OperandRole::Unused || (command.Needs >> i & 1)) continue;
         const std::size_t at = OperandStarts(d.Text)[i];

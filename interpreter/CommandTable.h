@@ -15,10 +15,11 @@ struct CommandEntry {
     std::string_view Word;
     void (*Run)(const DecodedLine&) = nullptr;  // null for "end", and for no command
     uint8_t Needs = 0;                          // bit n - 1 set: operand n must be present
-    uint8_t Label = 0;                          // the operand (1 to 4) that names a label, or 0
+    uint8_t Label = 0;                          // the operand (1 to 5) that names a label, or 0
     uint8_t JumpWhen = 0;                       // see Relation.h
     FastKind Fast = FastKind::General;
     OperandRoles Roles;
+    uint8_t Level = 1;  // the level of the language that has the word
 };
 
 // The bits of the operands 1 to 5 given, for the column "needs".

@@ -17,6 +17,6 @@ std::vector<LineWord> LineWords(const DecodedLine& line) {
 }
 
 OperandRole RoleOf(CommandId command, int index) {
-    if (index < 0 || index > 3) return OperandRole::Unused;
+    if (index < 0 || index >= OperandCount) return OperandRole::Unused;
     return CommandOf(command).Roles.Of[index];
 }

@@ -17,9 +17,12 @@ enum class OperandRole : uint8_t {
     Switch,       // "on" or anything else
 };
 
-// The roles of operands 1 to 4; operand 5 is read by no command.
+// The operands that a line has: Arg1 to Arg5.
+constexpr int OperandCount = 5;
+
+// The roles of operands 1 to 5.
 struct OperandRoles {
-    OperandRole Of[4] = {};
+    OperandRole Of[OperandCount] = {};
 };
 
 template <class... R>
@@ -27,9 +30,9 @@ constexpr OperandRoles Roles(R... role) {
     return OperandRoles{{role...}};
 }
 
-// The operand (1 to 4) that names a label, or 0 for none.
+// The operand (1 to 5) that names a label, or 0 for none.
 constexpr uint8_t LabelOperand(OperandRoles roles) {
-    for (uint8_t i = 0; i < 4; ++i)
+    for (uint8_t i = 0; i < OperandCount; ++i)
         if (roles.Of[i] == OperandRole::Label) return static_cast<uint8_t>(i + 1);
     return 0;
 }

@@ -6,16 +6,18 @@
 #include "interpreter/CheckContext.h"
 #include "interpreter/Cp1252.h"
 #include "interpreter/LineWords.h"
+#include "interpreter/ScriptLevel.h"
 
 CheckContext::CheckContext(const ScriptLines& script, const PictureExists& exists)
-    : Script(script), Exists(exists), shapes_(static_cast<std::size_t>(script.Count())) {
+    : Script(script), Exists(exists), shapes_(static_cast<std::size_t>(script.Count())), level_(LevelOf(script)) {
     for (int32_t i = 0; i < Count(); ++i) {
         const std::string_view text = Script.Line(i);
         if (KindOfLine(text) != LineKind::Command) continue;
         // The command word tells a word that is no command; only a command's operands tell whether
         // it runs, and only then is the line parsed whole.
         const std::size_t word = std::min(text.find_first_not_of(' '), text.size());
-        const CommandId cmd = LookupCommand(text.substr(word, text.find(' ', word) - word));
+        CommandId cmd = LookupCommand(text.substr(word, text.find(' ', word) - word));
+        if (cmd != CommandId::None && !HasWord(level_, cmd)) cmd = CommandId::Unknown;  // a higher level's
         const bool known = cmd != CommandId::Unknown && cmd != CommandId::None;
         shapes_[i] = {cmd, known && Line(i).Runs};
     }
@@ -24,7 +26,7 @@ CheckContext::CheckContext(const ScriptLines& script, const PictureExists& exist
 const DecodedLine& CheckContext::Line(int32_t i) {
     if (i != parsedIndex_) {
         parsed_.Text.assign(Script.Line(i));
-        ParseInto(parsed_);
+        ParseAtLevel(parsed_, level_);
         parsedIndex_ = i;
     }
     return parsed_;

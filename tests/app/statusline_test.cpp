@@ -97,6 +97,25 @@ TEST_F(StatusLineTest, ShowsTheCursorLinesFindingWhenNothingOutranksIt) {
     EXPECT_EQ(StatusText(*form), "line 1: a finding") << "and the finding is back once the text changes";
 }
 
+// While the script in the editor asks for level 2 before its first command line, and only then.
+TEST_F(StatusLineTest, SaysLevelTwoWithTheCaptionWhileALevelTwoScriptIsInTheEditor) {
+    const QString caption = form->windowTitle();
+    form->Fonte->setPlainText("] a game\n\n] kelvo 2\nbox 0 0 5 5 255\n");
+    EXPECT_EQ(StatusText(*form), "level 2");
+    EXPECT_EQ(form->windowTitle(), caption + "  -  level 2");
+    form->Status->ShowFinding(3, "a finding");
+    EXPECT_EQ(StatusText(*form), "level 2  -  line 4: a finding");
+    form->Fonte->moveCursor(QTextCursor::Start);
+    form->Fonte->insertPlainText("cls\n");  // the line now stands after the first command
+    form->Status->ShowFinding(3, "");
+    EXPECT_EQ(StatusText(*form), "");
+    EXPECT_EQ(form->windowTitle(), caption);
+    form->Fonte->setPlainText("] kelvo 2  \n");
+    EXPECT_EQ(StatusText(*form), "level 2");
+    form->Fonte->setPlainText("] kelvo 20\n");
+    EXPECT_EQ(form->windowTitle(), caption);
+}
+
 TEST_F(StatusLineTest, LeavesTheButtonsWhereTheyAreAndSitsBetweenLoadAndRun) {
     form->Status->ShowError(0, QString(400, u'x'));  // a text far wider than the strip
     for (const int width : {512, 900, 300, 512}) {

@@ -67,9 +67,11 @@ TEST(Parser, EmptyCommentAndLabelLinesHaveNoCommandAndKeepOperands) {
 // Every word of the command table is found whole and case-sensitively, and nothing near it is.
 TEST(Parser, RecognisesCommandWordsExactly) {
     std::set<std::string> words;
+    int levelOne = 0;
     for (int i = 1; i < static_cast<int>(CommandId::Unknown); ++i) {
         const auto id = static_cast<CommandId>(i);
         const std::string word(CommandOf(id).Word);
+        levelOne += CommandOf(id).Level == 1;
         SCOPED_TRACE(word);
         EXPECT_TRUE(words.insert(word).second) << "a word of its own";
         EXPECT_EQ(LookupCommand(word), id);
@@ -77,7 +79,8 @@ TEST(Parser, RecognisesCommandWordsExactly) {
                                         word.substr(0, word.size() - 1), " " + word})
             EXPECT_EQ(LookupCommand(near), CommandId::Unknown) << '"' << near << '"';
     }
-    EXPECT_EQ(words.size(), 24u) << "23 command words and \"end\"";
+    EXPECT_EQ(levelOne, 24) << "23 command words and \"end\"";
+    EXPECT_EQ(words.size(), 31u) << "and 7 of level 2";
     EXPECT_EQ(LookupCommand(""), CommandId::None);
     EXPECT_EQ(LookupCommand("@timer"), CommandId::Unknown);
 }

@@ -88,6 +88,14 @@ const CheckCase Marked[] = {
      {{5, 5, 3,
        "the \"@keypr\" section runs at most 2 lines, from its label to the end of the script: after this jump it "
        "runs out before any \"end\""}}},
+    // Words of level 2 in a script that does not ask for it, or asks too late.
+    {"box 1 2 3 4 255", {{0, 0, 3, "`box` is a word of Kelvo's level 2: add `] kelvo 2` as the first line"}}},
+    {"cls\n] kelvo 2\n  pget #1 0 0",
+     {{2, 2, 4, "`pget` is a word of Kelvo's level 2: add `] kelvo 2` as the first line"}}},
+    {"] kelvo 3\ncircle 1 1 1", {{1, 0, 6, "`circle` is a word of Kelvo's level 2: add `] kelvo 2` as the first line"}}},
+    {"] kelvo 2\nline 0 0 1 1 colr\nrect 0 0 1,,2",
+     {{1, 13, 4, "no var line names colr"}, {2, 10, 2, "two separators: operand 4 is empty and reads as 0"}}},
+    {"] kelvo 2\npget", {{1, 0, 4, "\"pget\" needs a register: the register is missing, so the line does nothing"}}},
     // Several findings come in the order of the text.
     {"goto x y\nCls\nshp 30",
      {{0, 5, 1, "no label \"x\" in the script"},
@@ -120,6 +128,9 @@ const char* const Clean[] = {
     // A section without "end" runs to the last line, as written.
     "end\n@timer\nadd #1 1\ncls #1",
     "@timer",
+    // Level 2, asked for before the first command line.
+    "] kelvo 2\ndot 1 2 255\nline 0 0 5 5 #3\nbox 0 0 4 4\nrect 1 1 2 2 255\ndisc 5 5 3 0\ncircle 5 5 3\npget #10 1 1",
+    "] a game\n:top\n\n] kelvo 2  \nbox 0 0 4 4",
 };
 // clang-format on
 
