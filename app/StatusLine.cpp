@@ -1,12 +1,11 @@
-// The status line. It only shows text: it never touches the script or the run.
+// The status line. It only shows the text that the status line's rules give: it never touches the
+// script or the run.
 #include "app/StatusLine.h"
 
 #include <QFontMetrics>
 
 namespace {
-QString OnLine(int line, const QString& text) {
-    return line < 0 ? text : QStringLiteral("line %1: %2").arg(line + 1).arg(text);
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 StatusLine::StatusLine(QWidget* strip) : QLabel(strip) {
@@ -16,91 +15,23 @@ StatusLine::StatusLine(QWidget* strip) : QLabel(strip) {
 }
 
 void StatusLine::ShowFinding(int line, const QString& finding) {
-    finding_ = finding.isEmpty() ? QString() : OnLine(line, finding);
-    Refresh();
+    Refresh(&StatusLineState::ShowFinding, line, Utf8(finding));
 }
-
-void StatusLine::ShowError(int line, const QString& text) {
-    error_ = OnLine(line, text);
-    showing_ = Showing::Error;
-    boxUp_ = false;
-    Refresh();
-}
-
-void StatusLine::ShowRunning() {
-    showing_ = Showing::Running;
-    Refresh();
-}
-
+void StatusLine::ShowError(int line, const QString& text) { Refresh(&StatusLineState::ShowError, line, Utf8(text)); }
+void StatusLine::ShowRunning() { Refresh(&StatusLineState::ShowRunning); }
 void StatusLine::ShowSection(const QString& label) {
-    section_ = label;
-    Refresh();
+    Refresh(&StatusLineState::ShowSections, std::vector<std::string>{Utf8(label)}, false);
 }
-
-void StatusLine::SectionOver() {
-    section_.clear();
-    Refresh();
-}
-
-void StatusLine::ScriptBoxShown() {
-    boxUp_ = true;
-    Refresh();
-}
-
-void StatusLine::ShowStopped(const QString& text) {
-    stopped_ = text;
-    showing_ = Showing::Stopped;
-    Refresh();
-}
-
-void StatusLine::MainOver(const QString& text) {
-    if (showing_ == Showing::Error || showing_ == Showing::Finding) return;
-    over_ = text;
-    showing_ = Showing::Over;
-    Refresh();
-}
-
-void StatusLine::RunOver() {
-    if (showing_ != Showing::Error) showing_ = Showing::Finding;
-    Refresh();
-}
-
-void StatusLine::ScriptEdited() {
-    if (showing_ == Showing::Error) showing_ = Showing::Finding;
-    Refresh();
-}
-
-void StatusLine::ShowLevel(const QString& level) {
-    level_ = level;
-    Refresh();
-}
-
+void StatusLine::SectionOver() { Refresh(&StatusLineState::SectionOver); }
+void StatusLine::ScriptBoxShown() { Refresh(&StatusLineState::ScriptBoxShown); }
+void StatusLine::ShowStopped(const QString& text) { Refresh(&StatusLineState::ShowStopped, Utf8(text)); }
+void StatusLine::MainOver(const QString& text) { Refresh(&StatusLineState::MainOver, Utf8(text)); }
+void StatusLine::RunOver() { Refresh(&StatusLineState::RunOver); }
+void StatusLine::ScriptEdited() { Refresh(&StatusLineState::ScriptEdited); }
 void StatusLine::ShowFocus(bool editorShownWithoutFocus, bool keysToScript) {
-    keysToScript_ = keysToScript;
-    focus_ = !editorShownWithoutFocus ? QString()
-             : keysToScript           ? QStringLiteral("click into the text to type; keys go to the script")
-                                      : QStringLiteral("click into the text to type");
-    Refresh();
+    Refresh(&StatusLineState::ShowFocus, editorShownWithoutFocus, keysToScript);
 }
-
-// What outranks what: a box that is up, a section that runs, keys that a key section would take
-// instead of the editor, the error until the text changes, the main program that runs or how it
-// stands, where keys go, and last the cursor line's finding, after the script's level.
-void StatusLine::Refresh() {
-    if (boxUp_) return Show(QStringLiteral("error: OK goes on; Ctrl+C in the box stops the script"));
-    if (!section_.isEmpty()) return Show("running the " + section_ + " section: Ctrl+C stops it");
-    if (keysToScript_ && !focus_.isEmpty()) return Show(focus_);
-    switch (showing_) {
-    case Showing::Error: return Show(error_);
-    case Showing::Running: return Show(QStringLiteral("running: stop or Ctrl+C interrupts"));
-    case Showing::Stopped: return Show(stopped_);
-    case Showing::Over: return Show(over_);
-    case Showing::Finding: {
-        const QString& text = focus_.isEmpty() ? finding_ : focus_;
-        return Show(level_.isEmpty() || text.isEmpty() ? level_ + text : level_ + "  -  " + text);
-    }
-    }
-}
+void StatusLine::ShowLevel(const QString& level) { Refresh(&StatusLineState::ShowLevel, Utf8(level)); }
 
 void StatusLine::Show(const QString& text) {
     full_ = text;

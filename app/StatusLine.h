@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QLabel>
+#include <utility>
+
+#include "run/StatusLineState.h"
 
 class StatusLine : public QLabel {
 public:
@@ -41,10 +44,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void Refresh();
+    // Tells the rules what happened and shows the text they give.
+    template <typename... Args, typename... Given>
+    void Refresh(void (StatusLineState::*happened)(Args...), Given&&... given) {
+        (state_.*happened)(std::forward<Given>(given)...);
+        Show(QString::fromStdString(state_.Text()));
+    }
     void Show(const QString& text);
-    enum class Showing { Finding, Error, Running, Stopped, Over } showing_ = Showing::Finding;
-    QString finding_, error_, section_, focus_, stopped_, over_, level_, full_;
-    bool boxUp_ = false;
-    bool keysToScript_ = false;
+    StatusLineState state_;
+    QString full_;
 };

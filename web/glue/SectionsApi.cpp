@@ -3,11 +3,9 @@
 #include <emscripten.h>
 
 #include "Unit5.h"
+#include "web/glue/SectionBits.h"
 
 namespace {
-// The page's script knows the same bits.
-enum SectionBits { LeftClick = 1, RightClick = 2, Key = 4, MouseMove = 8, Timer = 16, MainHalted = 32 };
-
 // An entry that a run of an earlier, longer script left lies past the end and runs nothing.
 bool Runs(int32_t entry) { return entry > 0 && entry < Script.Count(); }
 }  // namespace

@@ -137,6 +137,20 @@ export async function loadCore(page, options = {}, started = startCore(options))
       m.UTF8ToString(given(utf8(`${name}\0`), p => m._KelvoTooLargeText(p, writing ? 1 : 0))),
     // The picture editor's calls.
     picture: pictureCalls(m, given, handed),
+    // The status line's rules: what happened goes in (bits are SectionBits), the one text to show
+    // comes out.
+    status: {
+      running: bits => m._KelvoStatusRunning(bits),
+      linesOver: () => m._KelvoStatusLinesOver(),
+      stopped: text => m.ccall('KelvoStatusStopped', null, ['string'], [text]),
+      mainOver: text => m.ccall('KelvoStatusMainOver', null, ['string'], [text]),
+      runOver: () => m._KelvoStatusRunOver(),
+      error: (line, text) => m.ccall('KelvoStatusError', null, ['number', 'string'], [line, text]),
+      edited: () => m._KelvoStatusEdited(),
+      finding: (line, text) => m.ccall('KelvoStatusFinding', null, ['number', 'string'], [line, text]),
+      focus: (withoutFocus, keysToScript) => m._KelvoStatusFocus(withoutFocus ? 1 : 0, keysToScript ? 1 : 0),
+      text: () => m.UTF8ToString(m._KelvoStatusText()),
+    },
     // The debugger's calls.
     debug: debugCalls(m, run, given),
     fs: m.FS,

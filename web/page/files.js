@@ -5,9 +5,9 @@ import { WorkFolder } from './core.js';
 import { download } from './download.js';
 
 export class Files {
-  // `page` is { replace(text), refuse(text), say(text), named(name) }: a new script for the editor,
-  // a file refused in the error box, a word in the page's bar, the name of the file last loaded or
-  // saved.
+  // `page` is { replace(text), refuse(text), say(text), named(name), pictures() }: a new script for
+  // the editor, a file refused in the error box, a word in the page's bar, the name of the file last
+  // loaded or saved, new pictures in the working folder (the check's findings about them change).
   constructor(core, editor, storage, page) {
     this.core = core;
     this.editor = editor;
@@ -60,6 +60,7 @@ export class Files {
         lost.push(`${name} (${e?.name || e})`);
       }
     }
+    this.page.pictures();
     return lost.length ? `; not kept by this browser, so gone when the page closes: ${lost.join(', ')}` : '';
   }
 

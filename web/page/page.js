@@ -25,7 +25,7 @@ const $ = id => document.getElementById(id);
 // takes the window back to the editor after the run, instead of interrupting it.
 const DoubleClickMs = 400;
 
-const rodar = $('Rodar'), status = new StatusLine($('StatusLine')), errorBox = $('ErrorBox');
+const rodar = $('Rodar'), errorBox = $('ErrorBox');
 const screen = new Screen($('Form1'), $('Tela'), $('Fonte'));
 const timer = new PageTimer(() => gate.deliver({ tick: true, run: tick }));
 let busy = false, runStartedAt = 0, quietSince = 0, framesDone = false;
@@ -44,6 +44,7 @@ const core = await loadCore({
   screenTime: () => recorder.screenTime(),
   recordedFrame: (rgba, w, h, delay) => recorder.frame(rgba, w, h, delay),
 }, {}, coreStarted);
+const status = new StatusLine($('StatusLine'), core.status);
 const editor = new Editor($('Fonte'), core, {
   onEdit: () => {
     autosave();
@@ -65,7 +66,9 @@ debug.route(core);
 // The caption names the script file last loaded or saved.
 const caption = name => { document.title = `Kelvo - v1.4 - ${name}`; };
 caption('scripting workbench');
-const files = new Files(core, editor, storage, { replace: replaceScript, refuse: showBox, say, named: caption });
+const files = new Files(core, editor, storage, {
+  replace: replaceScript, refuse: showBox, say, named: caption, pictures: () => findings.later(),
+});
 const findings = new Findings(core, editor, (line, text) => status.finding(line, text), () => busy);
 const guide = new Guide($('Guide'), core, {
   examples: () => files.examples(),
@@ -130,9 +133,10 @@ function takeScript() {
   return false;
 }
 
-// Runs script lines through `call`, then acts on how they ended as the window does. `what()` names
-// the lines that the call will run for the status line, null for none.
-async function runLines(call, what = () => '') {
+// Runs script lines through `call`, then acts on how they ended as the window does. `what()` gives
+// the lines that the call will run for the status line (SectionBits; 0 for the main program), null
+// for none.
+async function runLines(call, what = () => 0) {
   if (!takeScript()) return;
   busy = true;
   runStartedAt = performance.now();
@@ -162,18 +166,11 @@ async function runLines(call, what = () => '') {
   if (outcome === Outcome.Ended && rodar.textContent !== 'run') status.over(debug.overText());
 }
 
-// What an event runs, for the status line: the sections of `bits` that are on, then a main program
-// that "stop" halted ('' when only that); null when it runs no line.
-const SectionNames = {
-  [SectionBits.LeftClick]: '@btlft', [SectionBits.RightClick]: '@btrgt', [SectionBits.Key]: '@keypr',
-  [SectionBits.MouseMove]: '@btmov', [SectionBits.Timer]: '@timer',
-};
+// What an event runs, for the status line: the sections of `bits` that are on, and a main program
+// that "stop" halted; null when it runs no line.
 function sectionsRun(bits) {
   const on = core.sectionsOn() & bits;
-  const sections = Object.keys(SectionNames).filter(bit => on & bit).map(bit => SectionNames[bit]);
-  const main = (on & SectionBits.MainHalted) !== 0;
-  if (!sections.length) return main ? '' : null;
-  return sections.join(' and ') + (main ? ', then the main program' : '');
+  return on ? on : null;
 }
 
 // Keys pressed on `at` go to the script's window, not to the editor, the bar or the guide.
@@ -221,7 +218,7 @@ async function rodarClick() {
 
 function returnToEditor() {
   rodar.textContent = 'run';
-  status.over('');
+  status.backToEditor();
   core.returnToEditor();
   timer.stop();
   editor.show();

@@ -35,7 +35,7 @@ test('the status line says what runs and how to stop it, and where keys go while
   await page.click('#Rodar');  // "stop": the editor is back, without the keys
   await untilStatus(page, 'click into the text to type; keys go to the script');
   await page.keyboard.press('KeyK');
-  await untilStatus(page, 'running @keypr: stop or Ctrl+C interrupts');
+  await untilStatus(page, 'running the @keypr section: Ctrl+C stops it');
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyC');
   await page.keyboard.up('Control');
