@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # The layers' include rules, read from the sources: nothing but the window includes the window's
 # headers or Qt's, a layer includes no header of a layer above it, and no two files of the window
-# or of the run layer include each other round a circle (a .cpp and its .h are one file here).
+# or of the run layer include each other round a circle (a .cpp and its .h are one file here), and
+# the synthesizer includes nothing of the program but itself.
 import re
 import sys
 from pathlib import Path
@@ -9,7 +10,7 @@ from pathlib import Path
 ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Folders of the program that are below the window: the core, the run layer and the other front ends.
-BELOW_WINDOW = ["interpreter", "graphics", "events", "files", "media", "run", "cli", "web/glue"]
+BELOW_WINDOW = ["audio", "interpreter", "graphics", "events", "files", "media", "run", "cli", "web/glue"]
 SOURCES = ("*.h", "*.cpp")
 # The folders above a folder: it includes none of their headers. The files (files/ and media/) lie
 # below the run layer, whose close signals remove the temporary files that a crash-safe write keeps.
@@ -17,6 +18,10 @@ ABOVE = {
     "files": ["run", "cli", "web/glue"],
     "media": ["run", "cli", "web/glue"],
 }
+
+# Folders that include no header of the program but their own: the synthesizer runs on the sound
+# device's thread and in the page's worklet, apart from the rest.
+SELF_CONTAINED = ["audio"]
 
 
 def sources(folder):
@@ -45,6 +50,14 @@ def upward_faults():
             for kind, name in includes(f):
                 if kind == '"' and any(name.startswith(upper + "/") for upper in above):
                     yield f"{f.relative_to(ROOT)} includes {name} of a layer above it"
+
+
+def self_contained_faults():
+    for folder in SELF_CONTAINED:
+        for f in sources(folder):
+            for kind, name in includes(f):
+                if kind == '"' and not name.startswith(folder + "/"):
+                    yield f"{f.relative_to(ROOT)} includes {name}, outside {folder}/"
 
 
 def include_graph(folder):
@@ -83,7 +96,7 @@ def a_circle(graph):
 
 
 def main():
-    faults = list(below_window_faults()) + list(upward_faults())
+    faults = list(below_window_faults()) + list(upward_faults()) + list(self_contained_faults())
     for folder in ("app", "run"):
         circle = a_circle(include_graph(folder))
         if circle:
