@@ -7,13 +7,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "run/BreakCondition.h"
+
 ConditionDialog::ConditionDialog(QWidget* parent, int line, const QString& condition,
                                  std::function<QString(const QString&)> check)
     : QDialog(parent), check_(std::move(check)) {
     setObjectName("ConditionDialog");
     setWindowTitle("Breakpoint condition");
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QString("Stop before line %1 when (for example #10 >= 500):").arg(line + 1), this));
+    column->addWidget(new QLabel(QString::fromStdString(ConditionPromptText(line)), this));
     field_ = new QLineEdit(condition, this);
     field_->setObjectName("ConditionField");
     column->addWidget(field_);

@@ -246,7 +246,7 @@ void PictureEditor::EraseSelection() {
 
 void PictureEditor::Paste() {
     std::optional<Bitmap> part = TakeFromClipboard(session_.Key());
-    if (!part) return status_->setText(QStringLiteral("the clipboard holds no picture"));
+    if (!part) return status_->setText(NoPictureToPasteText);
     session_.Paste(std::move(*part));
     ShowTool();
     Changed();

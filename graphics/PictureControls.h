@@ -29,3 +29,6 @@ std::optional<PictureTransform> TransformNamed(std::string_view name);
 
 // What the key named `key` does with these modifiers held; nullopt when it is bound to nothing.
 std::optional<PictureAction> PictureKeyAction(bool ctrl, bool shift, bool alt, std::string_view key);
+
+// What the status line says when a paste finds no picture on the clipboard.
+inline constexpr const char* NoPictureToPasteText = "the clipboard holds no picture";

@@ -78,3 +78,7 @@ std::string BreakpointTipText(std::string_view condition) {
     const std::string trimmed = Trimmed(condition);
     return trimmed.empty() ? "breakpoint" : "breakpoint when " + trimmed;
 }
+
+std::string ConditionPromptText(int line) {
+    return "Stop before line " + std::to_string(line + 1) + " when (for example #10 >= 500):";
+}

@@ -32,3 +32,6 @@ private:
 // What a breakpoint's mark in the editor's margin says when the pointer rests on it: "breakpoint",
 // or "breakpoint when #10 >= 500".
 std::string BreakpointTipText(std::string_view condition);
+// What the condition dialog asks for line `line` (from 0): "Stop before line 5 when (for example
+// #10 >= 500):".
+std::string ConditionPromptText(int line);

@@ -69,4 +69,9 @@ TEST(BreakCondition, TheMarginsTipNamesTheCondition) {
     EXPECT_EQ(BreakpointTipText("  "), "breakpoint");
     EXPECT_EQ(BreakpointTipText(" bx >= 496 "), "breakpoint when bx >= 496");
 }
+
+TEST(BreakCondition, TheDialogAsksForTheLineCountedFromOne) {
+    EXPECT_EQ(ConditionPromptText(0), "Stop before line 1 when (for example #10 >= 500):");
+    EXPECT_EQ(ConditionPromptText(41), "Stop before line 42 when (for example #10 >= 500):");
+}
 }  // namespace

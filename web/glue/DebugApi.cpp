@@ -109,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char* KelvoDebugCheckCondition(const char* utf8, int 
 
 // What a breakpoint's mark in the margin says under the pointer, for its condition (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* KelvoBreakpointTip(const char* utf8, int size) {
-    return Handed(BreakpointTipText({utf8, static_cast<std::size_t>(size)}));
+    return Handed(BreakpointTipText(GivenBytes(utf8, size)));
 }
 
 EMSCRIPTEN_KEEPALIVE void KelvoDebugWatch(int reg) { pageDebug.SetWatch(reg, true); }
@@ -126,8 +126,10 @@ EMSCRIPTEN_KEEPALIVE int KelvoDebugEvent(int kind, unsigned held, int x, int y, 
     return Answered(pageDebug.Run(event));
 }
 
-// A move from the stop (Move); `line` is the cursor's line for "to cursor".
+// A move from the stop (Move); `line` is the cursor's line for "to cursor". A move that the page
+// never gives leaves the run stopped where it is.
 EMSCRIPTEN_KEEPALIVE int KelvoDebugMove(int move, int line) {
+    if (move < Continue || move > FrameBack) return UnknownInput("the debugger move " + std::to_string(move));
     ScriptRunStarts();
     switch (move) {
     case Continue: return Answered(pageDebug.Continue());
@@ -135,10 +137,12 @@ EMSCRIPTEN_KEEPALIVE int KelvoDebugMove(int move, int line) {
     case StepFrame: return Answered(pageDebug.StepFrame());
     case RunTo: return Answered(pageDebug.RunTo(line));
     case StepBack: return Answered(pageDebug.StepBack());
-    case FrameBack: return Answered(pageDebug.FrameBack());
-    default: return Answered(pageDebug.Continue());
+    default: return Answered(pageDebug.FrameBack());  // the last of the moves, checked above
     }
 }
+
+// The condition dialog's question for line `line` (from 0).
+EMSCRIPTEN_KEEPALIVE const char* KelvoConditionPrompt(int line) { return Handed(ConditionPromptText(line)); }
 
 // The status line's text after F5 while the run goes on.
 EMSCRIPTEN_KEEPALIVE const char* KelvoDebugContinueText() { return Handed(ContinueWhileRunningText()); }

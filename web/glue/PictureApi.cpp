@@ -202,6 +202,9 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* KelvoPictureSelectedRgba() {
 // something was selected.
 EMSCRIPTEN_KEEPALIVE int KelvoPictureEraseSelection() { return editing && editing->picture.EraseSelection(); }
 
+// What the status line says when the clipboard holds no picture to paste.
+EMSCRIPTEN_KEEPALIVE const char* KelvoPictureNoPasteText() { return NoPictureToPasteText; }
+
 // A w by h image (a canvas's bytes) floats at the selection's corner, or at the
 // top left, and is selected; what is less than half opaque becomes the key
 // colour. `size` is the bytes' count. 1, or -1 past the size limit or when the

@@ -7,9 +7,11 @@ const make = (tag, props = {}, ...children) => {
 };
 
 export class ConditionDialog {
-  // `check(text)` gives the reason that `text` is no condition, or ''.
-  constructor(check) {
+  // `check(text)` gives the reason that `text` is no condition, or ''; `prompt(line)` what the
+  // dialog asks for a line.
+  constructor(check, prompt) {
     this.check = check;
+    this.prompt = prompt;
     this.ask = make('label', { htmlFor: 'ConditionField' });
     this.field = make('input', { id: 'ConditionField', type: 'text', spellcheck: false, autocomplete: 'off' });
     this.reason = make('div', { className: 'reason', hidden: true, role: 'alert' });
@@ -36,7 +38,7 @@ export class ConditionDialog {
   // Asks for the condition of line `line` (from 0); `done(text)` when OK finds it readable.
   open(line, condition, done) {
     this.done = done;
-    this.ask.textContent = `Stop before line ${line + 1} when (for example #10 >= 500):`;
+    this.ask.textContent = this.prompt(line);
     this.field.value = condition;
     this.reason.hidden = true;
     this.element.hidden = false;

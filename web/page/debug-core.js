@@ -28,6 +28,8 @@ export function debugCalls(m, run, given) {
     checkCondition: text => m.UTF8ToString(given(utf8(text), (p, n) => m._KelvoDebugCheckCondition(p, n))),
     // What a breakpoint's mark says under the pointer: "breakpoint when #10 >= 500".
     breakpointTip: condition => m.UTF8ToString(given(utf8(condition), (p, n) => m._KelvoBreakpointTip(p, n))),
+    // What the condition dialog asks for line `line` (from 0).
+    conditionPrompt: line => m.UTF8ToString(m._KelvoConditionPrompt(line)),
     continueWhileRunningText: () => m.UTF8ToString(m._KelvoDebugContinueText()),
     start: () => event('start'),
     mouseDown: (held, x, y) => event('mouseDown', held, x, y),

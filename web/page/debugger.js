@@ -43,7 +43,8 @@ export class PageDebugger {
       watch: (reg, on) => this.watch(reg, on),
     });
     this.menu = this.makeMenu();
-    this.conditionDialog = new ConditionDialog(text => this.debug.checkCondition(text));
+    this.conditionDialog = new ConditionDialog(text => this.debug.checkCondition(text),
+      line => this.debug.conditionPrompt(line));
     this.editor.onBreakpoints = () => this.keep();
     this.editor.onBreakpointMenu = (line, event) => this.openMenu(line, event);
     // Before the page's own keys: while stopped, F5 continues rather than runs, Ctrl+C stops; while

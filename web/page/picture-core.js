@@ -64,6 +64,8 @@ export function pictureCalls(m, given, handed) {
     // RGBA bytes of a w by h image float over the picture, selected: '' once pasted, else the error's text.
     paste: (rgba, w, h) => (given(new Uint8Array(rgba.buffer, rgba.byteOffset, rgba.byteLength), (p, n) => m._KelvoPicturePaste(p, n, w, h)) === 1
       ? '' : m.UTF8ToString(m._KelvoPictureError())),
+    // What the status line says when the clipboard holds no picture to paste.
+    noPasteText: () => m.UTF8ToString(m._KelvoPictureNoPasteText()),
     // The pointer went down with the tool chosen: true when the picker took the colour there.
     down: (x, y) => m._KelvoPictureDown(x, y) !== 0,
     move: (x, y) => m._KelvoPictureMove(x, y),

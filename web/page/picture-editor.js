@@ -339,7 +339,7 @@ export class PictureEditor {
   // panel, else from the panel's own; it floats at the selection's corner, selected.
   async paste() {
     const part = (this.clipboard && !this.clipboardShared ? null : await this.systemImage()) || this.clipboard;
-    if (!part) return this.say('the clipboard holds no picture');
+    if (!part) return this.say(this.pictures.noPasteText());
     const refused = this.pictures.paste(part.rgba, part.w, part.h);
     if (refused) return this.say(refused);
     this.showTool();

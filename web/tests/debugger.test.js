@@ -141,6 +141,8 @@ test('a condition from the margin\'s menu stops the loop only once it holds; a s
   await setCondition(page, 3, '#10 >');
   assert.deepEqual(await breakpoints(page), [{ line: 2, condition: '#10 > 500' }], 'a condition that cannot be read is not set');
   assert.deepEqual(await conditionDialog(page), { shown: true, reason: ReadsLike }, 'the dialog stays open with the reason');
+  assert.equal(await page.$eval('#ConditionDialog label', e => e.textContent),
+    'Stop before line 3 when (for example #10 >= 500):', 'it asks about the line, counted from 1');
   await page.click('#ConditionDialog button[name="cancel"]');
   assert.equal((await conditionDialog(page)).shown, false);
 

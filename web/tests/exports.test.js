@@ -58,11 +58,16 @@ const NoPicture = [
   ['its palette', () => withInt(p => m._KelvoPicturePalette(p))[1], 0],
   ['its file\'s bytes', () => withInt(p => m._KelvoPictureEncode(p))[1], 0],
   ['what saving it said', () => withText('p.bmp', p => text(m._KelvoPictureSavedText(p))), ''],
-  ['the picker', () => m._KelvoPictureDown(5, 0, 0, 1, 1), -1],
-  ['the pencil', () => [m._KelvoPictureDown(0, 0, 0, 1, 1), m._KelvoPictureUp()], [-1, 0]],
+  ['a tool', () => [withText('picker', p => m._KelvoPictureChooseTool(p)), text(m._KelvoPictureTool())], [0, '']],
+  ['a press', () => {
+    const down = m._KelvoPictureDown(1, 1);
+    m._KelvoPictureMove(3, 3);
+    return [down, m._KelvoPicturePressed(), m._KelvoPictureUp()];
+  }, [0, 0, 0]],
   ['a selection', () => {
-    m._KelvoPictureSelectDown(1, 1);
-    m._KelvoPictureSelectMove(3, 3);
+    m._KelvoPictureDown(1, 1);
+    m._KelvoPictureMove(3, 3);
+    m._KelvoPictureUp();
     return [m._KelvoPictureSelectedRgba(), selection()];
   }, [0, '0,0,0,0']],
 ];
@@ -118,6 +123,7 @@ const OutOfRange = [
   ['a script of -1 bytes', () => withText('let #1 5', p => m._KelvoSetScript(p, -1)), 0],
   ['a check of -1 bytes', () => withText('goto nowhere', p => m._KelvoCheck(p, -1)), 0],
   ['colours of -1 units', () => withText('cls 0', p => m._KelvoColourLine(p, -1)), 0],
+  ['a breakpoint tip of -1 bytes', () => withText('#1 > 5', p => text(m._KelvoBreakpointTip(p, -1))), 'breakpoint'],
   ['a file of -1 bytes', () => withText('cls 0', p => withInt(size => m._KelvoFileBytes(p, -1, size))[1]), 0],
   ['a picture\'s name before the line', () => withText('shape 1 "ball"', (p, n) => text(m._KelvoPictureAt(p, n, -1000000))), ''],
   ['frames that are no count', () => {
@@ -142,7 +148,7 @@ test('sizes, places, counts and coordinates out of range read nothing past what 
 
 // An event that Kelvo does not know runs no line and ends as an error at once, through the
 // debugger and without it.
-test('an unknown event or key code runs nothing and answers at once', { timeout: 60000 }, async () => {
+test('an unknown event, key code or debugger move runs nothing and answers at once', { timeout: 60000 }, async () => {
   const page = await freshCore();
   const answers = await page.evaluate(async () => {
     withText('let #1 5\nend\n', (p, n) => m._KelvoSetScript(p, n));
@@ -155,10 +161,30 @@ test('an unknown event or key code runs nothing and answers at once', { timeout:
       await told(m.ccall('KelvoKeyDown', 'number', ['number'], [-1], { async: true })),
     ];
   });
+  // A move that the page never gives leaves the run stopped before the breakpoint's line.
+  const stopped = await page.evaluate(async () => {
+    withText('let #1 5\nlet #1 6\nend\n', (p, n) => m._KelvoSetScript(p, n));
+    m._KelvoDebugClear();
+    withText('', p => m._KelvoDebugBreakpoint(1, p, 0));
+    const start = await m.ccall('KelvoDebugEvent', 'number', ['number', 'number', 'number', 'number', 'number'],
+      [0, 0, 0, 0, 0], { async: true });
+    const move = await m.ccall('KelvoDebugMove', 'number', ['number', 'number'], [9, 0], { async: true });
+    return [start, move, text(m._KelvoErrorText()), m._KelvoRegister(1), m._KelvoDebugStopped()];
+  });
   assert.deepEqual(answers, [
     [1, 'The page gave the event 9 with the key code 0, which Kelvo does not know', 0],
     [1, 'The page gave the event 3 with the key code 70000, which Kelvo does not know', 0],
     [1, 'The page gave the key code -1, which Kelvo does not know', 0],
   ]);
+  assert.deepEqual(stopped, [4, 1, 'The page gave the debugger move 9, which Kelvo does not know', 5, 1]);
+  assert.deepEqual(page.errors, []);
+});
+
+// The texts that the page shows are the core's: the condition dialog's question and what a paste
+// says of an empty clipboard.
+test('the page asks the core for the condition dialog\'s question and the empty clipboard\'s text', async () => {
+  const page = await freshCore();
+  const texts = await page.evaluate(() => [text(m._KelvoConditionPrompt(4)), text(m._KelvoPictureNoPasteText())]);
+  assert.deepEqual(texts, ['Stop before line 5 when (for example #10 >= 500):', 'the clipboard holds no picture']);
   assert.deepEqual(page.errors, []);
 });
