@@ -93,8 +93,13 @@ bool PictureSession::Transform(PictureTransform transform) {
 bool PictureSession::Change(const std::function<void(Bitmap&)>& change) {
     EndPress();
     selection_.Drop();
+    Bitmap after = picture_;
+    change(after);
+    // A flip of a symmetric picture, or of one a pixel wide, leaves nothing to undo or to save.
+    if (after.Width == picture_.Width && after.Height == picture_.Height && after.Pixels == picture_.Pixels)
+        return false;
     history_.Changing(picture_);
-    change(picture_);
+    picture_ = std::move(after);
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
     PictureArea Touched() const;
 
     // Changes of the whole picture, each one step of the history: true when the picture changed.
+    // One that leaves the picture as it was (size and pixels) is no step and leaves it saved.
     // Each ends a press under way first, as its release would, so undo in mid-stroke undoes the
     // stroke.
     bool Undo();

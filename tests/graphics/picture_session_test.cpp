@@ -1,7 +1,8 @@
 // A picture as both picture editors edit it: a change of the whole picture in the middle of a press
-// ends the press first, whatever the picture's size becomes; sequences of tools with undo and redo
-// among their strokes; the key colour is the one given; the palette keeps its places; whether the
-// picture differs from the one saved follows undo and redo back to it; and the table of keys.
+// ends the press first, whatever the picture's size becomes; one that changes nothing is no step;
+// sequences of tools with undo and redo among their strokes; the key colour is the one given; the
+// palette keeps its places; whether the picture differs from the one saved follows undo and redo
+// back to it; and the table of keys.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -169,6 +170,58 @@ void Take(PictureSession& session, const std::string& steps) {
             session.Press(x, y);
         } else FAIL() << "no step " << step;
     }
+}
+
+Bitmap FromRows(const std::vector<std::string>& rows) {
+    Bitmap b;
+    b.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < b.Height; ++y)
+        for (int x = 0; x < b.Width; ++x) b.Row(y)[x] = PixelOf(rows[y][x]);
+    return b;
+}
+
+// A flip or turn that leaves the picture as it was is no step to undo and nothing to save; one
+// that changes it is both, and undoing it gives back the picture.
+TEST(PictureSession, AChangeThatLeavesThePictureAsItWasIsNoStep) {
+    using T = PictureTransform;
+    const struct {
+        std::vector<std::string> rows;
+        PictureTransform transform;
+        bool changes;
+    } cases[] = {
+        {{"R", "B", "W"}, T::FlipLeftRight, false},  // one pixel wide
+        {{"R", "B", "W"}, T::FlipUpDown, true},
+        {{"R", "B", "W"}, T::TurnRight, true},  // only the size changes
+        {{"RBR"}, T::FlipUpDown, false},        // one pixel high
+        {{"RBR", "WKW"}, T::FlipLeftRight, false},
+        {{"RBR", "WKW"}, T::FlipUpDown, true},
+        {{"RB", "RB"}, T::FlipUpDown, false},
+        {{"RB", "RB"}, T::FlipLeftRight, true},
+        {{"BWB", "WRW", "BWB"}, T::TurnLeft, false},
+        {{"BWB", "WRW", "BWB"}, T::TurnRight, false},
+        {{"BWW", "WRW", "BWB"}, T::TurnRight, true},
+        {{"R"}, T::TurnRight, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rows[0] << "... " << NameOf(c.transform));
+        PictureSession session(FromRows(c.rows), Key);
+        EXPECT_EQ(session.Transform(c.transform), c.changes);
+        EXPECT_EQ(session.Unsaved(), c.changes);
+        EXPECT_EQ(session.Undo(), c.changes);
+        EXPECT_EQ(Rows(session.Picture()), c.rows);
+        EXPECT_FALSE(session.Unsaved());
+    }
+    // Nor does it take the place of a step undone: that one can still be redone.
+    PictureSession session(FromRows({"RBR", "WKW"}), Key);
+    Dot(session, 1, 1, BluePixel);
+    session.Saved();
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.Unsaved());
+    EXPECT_FALSE(session.Transform(T::FlipLeftRight));
+    EXPECT_TRUE(session.Redo());
+    EXPECT_FALSE(session.Unsaved());
+    EXPECT_FALSE(session.Transform(T::FlipLeftRight));
+    EXPECT_FALSE(session.Unsaved()) << "the saved picture flipped into itself";
 }
 
 // Undo and redo in the middle of a press end the press first, as its release would, so that the
