@@ -8,8 +8,10 @@
 #include "cli/CheckRun.h"
 #include "cli/HeadlessRun.h"
 #include "cli/Options.h"
+#include "files/SafeFile.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     Options options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,7 +3,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/HeadlessRun.h"
 #include "files/Paths.h"
@@ -14,24 +15,33 @@
 #include "run/TerminalText.h"
 
 namespace {
+// Why a script's findings are missing: its folder could not be entered, or, worse, the working
+// folder could not be returned to, so that any later script would be checked from the wrong one.
+struct FolderFault {
+    std::string Message;
+    bool Fatal;
+};
+const char* const CannotReturn = "Cannot return to the working folder";
+
 // Pictures as a run finds them: a run works in the script's folder. The folder is entered by the
 // path as given, relative to the working folder, which is returned to by its descriptor, so that
 // folders deeper than PATH_MAX or below one that cannot be searched work as well as any other.
-// Nullopt when the folder cannot be entered; `more` is set to how many findings were left out.
-std::optional<std::vector<Finding>> CheckInItsFolder(const std::string& script, const std::string& text,
-                                                     int64_t& more) {
+// Throws FolderFault; `more` is set to how many findings were left out.
+std::vector<Finding> CheckInItsFolder(const std::string& script, const std::string& text, int64_t& more) {
     const std::string folder = FolderPart(script);
     PictureFolderList folders;
     if (auto exeDir = ExecutableFolderBytes()) folders.ExamplesFolder = ExamplesFolderFor(*exeDir);
     const int here = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (here < 0 || ::chdir(folder.empty() ? "." : folder.c_str()) != 0) {
-        if (here >= 0) ::close(here);
-        return std::nullopt;
+    if (here < 0) throw FolderFault{CannotReturn, true};
+    if (::chdir(folder.empty() ? "." : folder.c_str()) != 0) {
+        ::close(here);
+        throw FolderFault{FolderNotEnteredText(folder), false};
     }
     std::vector<Finding> findings = CheckScriptTextCounting(
         text, [&folders](const std::string& file) { return FindPicture(file, folders).has_value(); }, more);
-    [[maybe_unused]] const int left = ::fchdir(here);
+    const bool back = ::fchdir(here) == 0;
     ::close(here);
+    if (!back) throw FolderFault{CannotReturn, true};
     return findings;
 }
 }  // namespace
@@ -48,13 +58,16 @@ int RunCheck(const Options& options, std::ostream& out, std::ostream& err) {
             continue;
         }
         int64_t more = 0;
-        const std::optional<std::vector<Finding>> findings = CheckInItsFolder(script, text, more);
-        if (!findings) {  // as a run of it would fail
-            err << "kelvo: " << TerminalText(ErrorText("Cannot open file " + script)) << "\n";
+        std::vector<Finding> findings;
+        try {
+            findings = CheckInItsFolder(script, text, more);
+        } catch (const FolderFault& fault) {  // as a run of it would fail
+            err << "kelvo: " << TerminalText(ErrorText(fault.Message)) << "\n";
+            if (fault.Fatal) return BadUsage;
             unreadable = true;
             continue;
         }
-        for (const Finding& f : *findings) {
+        for (const Finding& f : findings) {
             out << TerminalText(script) << ":" << f.Line + 1 << ":" << f.Start + 1 << ": " << TerminalText(f.Message)
                 << "\n";
             found = true;

@@ -127,6 +127,10 @@ bool WriteOutputs(const std::string& png, GifRecording* gif, int64_t end, std::o
 }
 }  // namespace
 
+std::string FolderNotEnteredText(const std::string& folder) {
+    return "Cannot enter folder " + (folder.empty() ? std::string(".") : folder);
+}
+
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // The files named on the command line are where they were named, though the run takes place
     // in the script's folder, where its pictures are.
@@ -138,8 +142,9 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.gif.empty() && !Reported(makeGif, err)) return RunFailed;
     HeadlessHost host(LengthOf(options), gif.get());
     const RunScope scope(host);
-    if (::chdir(FolderPart(Absolute(options.script, here)).c_str()) != 0) {
-        err << "kelvo: " << TerminalText(ErrorText("Cannot open file " + options.script)) << "\n";
+    const std::string folder = FolderPart(Absolute(options.script, here));
+    if (::chdir(folder.c_str()) != 0) {
+        err << "kelvo: " << TerminalText(ErrorText(FolderNotEnteredText(folder))) << "\n";
         return BadUsage;
     }
     // The script's folder is the working folder already; the kit is found in Kelvo's examples.

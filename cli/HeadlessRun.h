@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "cli/Options.h"
 
@@ -13,6 +14,9 @@ enum HeadlessStatus {
     BadUsage = 2,         // bad arguments, or a script that cannot be read
     RunInterrupted = 130  // SIGINT, SIGTERM or SIGHUP
 };
+
+// The error for a script whose folder cannot be entered: a run, and the check, take place in it.
+std::string FolderNotEnteredText(const std::string& folder);
 
 // Runs options.script as Options::Mode::Headless asks. Leaves the working folder as it found it.
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);

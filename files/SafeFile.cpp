@@ -13,11 +13,6 @@
 #include "files/TemporaryFiles.h"
 
 namespace {
-// Past the file-size limit (ulimit -f) the system ends the writing process with SIGXFSZ, which
-// would leave the temporary file behind and lose all else; ignored, the write fails with EFBIG
-// instead, as on a full disk.
-void IgnoreFileSizeSignal() { [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }
-
 bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
     while (size > 0) {
         const ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
@@ -31,8 +26,12 @@ bool WriteAll(int fd, const char* data, std::size_t size, int64_t offset) {
 }
 }  // namespace
 
+// Past the file-size limit (ulimit -f) the system ends the writing process with SIGXFSZ, which
+// would leave a temporary file behind and lose all else; ignored, the write fails with EFBIG
+// instead, as on a full disk. Any write, to a file or to a redirected stdout, can meet the limit.
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 SafeFile::SafeFile(std::string path) : path_(std::move(path)), target_(LinkEnd(path_)) {
-    IgnoreFileSizeSignal();
     struct stat info {};
     const bool exists = ::stat(target_.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || ::access(target_.c_str(), W_OK) != 0)) Fail();

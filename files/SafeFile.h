@@ -2,13 +2,17 @@
 // the bytes go to a temporary file in the same folder, reach the disk, and only then is it renamed
 // over the old file, so that a full disk, a crash or a kill at any moment leaves the old file whole;
 // a second close signal, which ends the process at once, removes the temporary file as well. A write
-// past the file-size limit fails as any other (the first SafeFile makes the process ignore SIGXFSZ).
+// past the file-size limit fails as any other once IgnoreFileSizeSignal has run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// Makes the process ignore SIGXFSZ, so that a write past the file-size limit fails instead of ending
+// the program; the program's start calls it, before anything is written.
+void IgnoreFileSizeSignal();
 
 class SafeFile {
 public:

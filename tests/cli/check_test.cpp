@@ -1,11 +1,18 @@
 // kelvo --check: every finding as SCRIPT:LINE:COLUMN: text, pictures looked up in the script's own
 // folder as a run would, and the exit status that linters give.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,5 +90,58 @@ TEST(CheckCommand, FindsPicturesBesideAScriptBelowAFolderTooDeepToName) {
               "game/s.fnt:2:9: no picture file \"above.bmp\" in the working folder, the script's folder or Kelvo's "
               "examples\n");
     EXPECT_EQ(err.str(), "");
+}
+// Makes the system call `call` fail with EACCES for the rest of this process.
+bool Refuse(long call) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A script's folder that cannot be entered is named as such, and the other scripts are checked; a
+// working folder that cannot be returned to stops the check, as later scripts would be looked at
+// from the wrong folder. Each in a child process, where the system call is made to fail.
+TEST(CheckCommand, AFolderThatCannotBeEnteredOrLeftIsReported) {
+    const WorkingFolder top;
+    Write("game/bad.fnt", "goto nowhere\r\n");
+    Write("./good.fnt", "cls 255\r\nend\r\n");
+    const struct {
+        long refused;
+        std::vector<std::string> scripts;
+        int status;
+        std::string err;
+    } cases[] = {
+        {SYS_chdir,
+         {"game/bad.fnt", "good.fnt"},
+         2,
+         "kelvo: Cannot enter folder game/.\nkelvo: Cannot enter folder .\n"},
+        {SYS_fchdir, {"game/bad.fnt", "good.fnt"}, 2, "kelvo: Cannot return to the working folder.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!Refuse(c.refused)) ::_exit(3);
+            Options options;
+            options.mode = Options::Mode::Check;
+            options.checked = c.scripts;
+            std::ostringstream out, err;
+            const int status = RunCheck(options, out, err);
+            if (status != c.status || out.str() != "" || err.str() != c.err) {
+                std::fprintf(stderr, "status %d\nstdout: %s\nstderr: %s", status, out.str().c_str(), err.str().c_str());
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's status: " << status;
+    }
 }
 }  // namespace

@@ -110,6 +110,15 @@ status=$?
 grep -q '^#1 = [1-9]' out.txt || fail "two SIGTERMs: the registers are $(cat out.txt)"
 ok "two SIGTERMs at once: status 130, the registers printed"
 
+# Standard output sent to a file past the file-size limit (ulimit -f): the writes fail, the program
+# lives on to its end instead of being killed by SIGXFSZ.
+for ((i = 0; i < 100; i++)); do printf 'goto nowhere\r\n'; done >many.fnt
+(ulimit -f 1 && "$kelvo" --check many.fnt >big.txt 2>err.txt)
+status=$?
+[ "$status" -eq 1 ] || fail "stdout past the file-size limit: status $status, not 1"
+[ "$(stat -c %s big.txt)" -eq 1024 ] || fail "stdout past the file-size limit: $(stat -c %s big.txt) bytes written"
+ok "stdout past the file-size limit: status 1 as for any finding, not a signal"
+
 # The README shows hello.fnt as the command there makes it.
 (cd "$source_dir" && run --headless --gif "$work/readme.gif" examples/hello.fnt)
 cmp -s readme.gif "$source_dir/docs/hello.gif" || fail "docs/hello.gif is not what kelvo --headless --gif makes now"

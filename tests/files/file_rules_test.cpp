@@ -160,6 +160,7 @@ TEST_F(SafeFiles, AWritePastTheFileSizeLimitFailsLikeAnyOther) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            IgnoreFileSizeSignal();  // as the program's start does
             const rlimit noCore{0, 0}, small{1024, 1024};
             ::setrlimit(RLIMIT_CORE, &noCore);
             ::setrlimit(RLIMIT_FSIZE, &small);
