@@ -22,7 +22,8 @@ case "$target" in
   # man-db the manual page.
   test) want+=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev clang-format
                desktop-file-utils libxml2-utils shared-mime-info man-db "${browser[@]}") ;;
-  bench) want+=(lua5.4 luajit yabasic libsdl2-dev "${browser[@]}") ;;
+  # time: GNU time, the peak memory of the 16 MiB scripts' row.
+  bench) want+=(lua5.4 luajit yabasic libsdl2-dev time "${browser[@]}") ;;
   fuzz) want+=(clang libclang-rt-14-dev) ;;
   # CPack's .deb: dpkg-shlibdeps declares the libraries' packages, `file` finds the programs,
   # lintian checks the package that comes out.
