@@ -4,14 +4,9 @@
 
 #include "Unit5.h"
 #include "interpreter/CommandTable.h"
-#include "interpreter/ScriptLevel.h"
 
 void ExecuteLine(const DecodedLine& d) {
-    if (!d.Runs) return;
-    // The lines are parsed with every word; a word of a level the script did not ask for does
-    // nothing, as a word outside the table does.
-    const CommandEntry& command = CommandOf(d.Cmd);
-    if (command.Level == 1 || HasWord(RunningLevel(), d.Cmd)) command.Run(d);
+    if (d.Runs) CommandOf(d.Cmd).Run(d);
 }
 
 bool RunLine() {

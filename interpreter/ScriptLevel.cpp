@@ -22,16 +22,6 @@ int LevelOf(const ScriptLines& script) {
     return 1;
 }
 
-int RunningLevel() {
-    static uint32_t generation = 0;  // Script's first text is generation 1
-    static int level = 1;
-    if (Script.Generation() != generation) {
-        generation = Script.Generation();
-        level = LevelOf(Script);
-    }
-    return level;
-}
-
 bool HasWord(int level, CommandId command) {
     return command != CommandId::Unknown && CommandOf(command).Level <= level;
 }

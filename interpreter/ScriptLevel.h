@@ -20,8 +20,6 @@ enum class LevelStep { Neither, AsksTwo, FirstCommand };
 LevelStep LevelStepOf(std::string_view line);
 // 1, or 2 when a line before the first command line asks for level 2.
 int LevelOf(const ScriptLines& script);
-// The level of the script that runs (Script), found again only when its text changes.
-int RunningLevel();
 // Whether a script of `level` has the word of `command`; a word outside the table never.
 bool HasWord(int level, CommandId command);
 // ParseInto, reading a word that a script of `level` does not have as a word outside the table.

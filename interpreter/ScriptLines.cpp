@@ -6,6 +6,7 @@
 
 #include "Unit5.h"
 #include "interpreter/CommandTable.h"
+#include "interpreter/ScriptLevel.h"
 
 const std::string_view HandlerLabelTexts[HandlerLabelCount] = {"@timer", "@keypr", "@btlft", "@btrgt", "@btmov"};
 
@@ -82,6 +83,7 @@ void ScriptLines::TakeText(std::string&& text) {
     // Stable: of equal labels the topmost stays first.
     std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     MarkEnd();
+    level_ = LevelOf(*this);
     ++generation_;
 }
 
@@ -94,7 +96,7 @@ std::string_view ScriptLines::Line(int32_t i) const {
 const DecodedLine& ScriptLines::DecodeAt(int32_t i, bool lookAhead) {
     auto line = std::make_unique<DecodedLine>();
     line->Text.assign(Line(i));
-    ParseInto(*line);
+    ParseAtLevel(*line, level_);
     ResolveTarget(*line);
     line->Index = i;
     ops_[i] = FastOpOf(*line);
@@ -135,7 +137,7 @@ void ScriptLines::Prepare(int32_t i) {
         return;
     }
     scratch_.Text.assign(Line(i));
-    ParseInto(scratch_);
+    ParseAtLevel(scratch_, level_);
     const bool setsNone = std::none_of(std::begin(scratch_.Args), std::end(scratch_.Args),
                                        [](const Operand& op) { return op.Present(); });
     if (setsNone && FastOpOf(scratch_).Kind == FastKind::QuietArgs) ops_[i].Kind = FastKind::QuietArgs;
@@ -147,7 +149,7 @@ const DecodedLine& ScriptLines::Published(int32_t i) {
     if (const DecodedLine* d = decoded_[i]) return *d;
     if (standIn_.Index != i) {
         standIn_.Text.assign(Line(i));
-        ParseInto(standIn_);
+        ParseAtLevel(standIn_, level_);
         standIn_.Index = i;
     }
     standInShown_ = true;

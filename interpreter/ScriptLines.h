@@ -117,6 +117,9 @@ private:
     int32_t handlerLines_[5] = {-1, -1, -1, -1, -1};
     int32_t count_ = 0;
     uint32_t generation_ = 0;
+    // The text's level: a word of a higher level is parsed as a word outside the table, so it does
+    // nothing wherever the line runs.
+    int level_ = 1;
     DecodedLine standIn_;  // see Published
     bool standInShown_ = false;
     DecodedLine scratch_;  // where Prepare parses a line that it may not keep
